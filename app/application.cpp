@@ -1,0 +1,37 @@
+#include "app/application.h"
+
+#include "runtime/package_loader.h"
+
+namespace app {
+
+namespace {
+
+// --- game classes and start (the shell takes this over) ---
+void registerGame(rt::ClassRegistry&) {}
+
+void startGame(rt::Runtime& rt) {
+  auto title = std::make_shared<rt::Clip>();
+  title->name = "placeholder";
+  rt::TextSpec spec;
+  spec.box = {0, 320, 1200, 60};
+  spec.text = "Wendlow";
+  spec.size = 48;
+  spec.align = rt::TextAlign::Centre;
+  title->addChild(std::make_shared<rt::TextField>(spec));
+  rt.stage().addChild(title);
+}
+// --- end of game classes and start ---
+
+}  // namespace
+
+std::unique_ptr<rt::Runtime> makeApplication(rt::Services services, const std::string& assetsDir) {
+  if (!services.loader) services.loader = std::make_unique<rt::ArtworkPackageLoader>();
+  auto rt = std::make_unique<rt::Runtime>(std::move(services));
+  registerGame(rt->classes());
+  rt->library().loadDir(assetsDir);
+  rt->library().validate(rt->classes());
+  startGame(*rt);
+  return rt;
+}
+
+}  // namespace app

@@ -1,0 +1,21 @@
+# Build-time settings of the game: advert ids, outbound links, content addresses and digests.
+# They are compiled into one generated header (settings.h); nothing reads them from outside.
+set(WENDLOW_AD_APP_ID "ca-app-pub-0000000000000000~0000000000" CACHE STRING "Advert application id")
+set(WENDLOW_AD_BANNER_ID "ca-app-pub-0000000000000000/0000000001" CACHE STRING "Banner advert unit id")
+set(WENDLOW_AD_INTERSTITIAL_ID "ca-app-pub-0000000000000000/0000000002" CACHE STRING "Interstitial advert unit id")
+set(WENDLOW_RATE_URL "https://play.example.com/store/apps/details?id=com.wendlow.escape" CACHE STRING "The game's store page")
+set(WENDLOW_MORE_GAMES_URL "https://play.example.com/store/apps/developer?id=Wendlow" CACHE STRING "The maker's page of games")
+set(WENDLOW_SIBLING_URL "https://play.example.com/store/apps/details?id=com.wendlow.escape2" CACHE STRING "A sibling game's store page")
+set(WENDLOW_SOCIAL_URL "https://social.example.com/wendlowgames" CACHE STRING "The maker's social page")
+foreach(n RANGE 1 7)
+  set(WENDLOW_WALKTHROUGH_URL_${n} "https://video.example.com/wendlow/level${n}" CACHE STRING "Walkthrough video of level ${n}")
+endforeach()
+# Content packages of levels 6 and 7. Empty address: the build's own sample package (file://).
+set(WENDLOW_LEVEL6_URL "" CACHE STRING "Download address of level 6's package (empty: the built sample)")
+set(WENDLOW_LEVEL7_URL "" CACHE STRING "Download address of level 7's package (empty: the built sample)")
+set(WENDLOW_LEVEL6_SHA256 "" CACHE STRING "SHA-256 of level 6's package (empty: the built sample's)")
+set(WENDLOW_LEVEL7_SHA256 "" CACHE STRING "SHA-256 of level 7's package (empty: the built sample's)")
+set(WENDLOW_HTTP_CONNECT_TIMEOUT_MS 5000 CACHE STRING "HTTP connect timeout in ms")
+set(WENDLOW_HTTP_TOTAL_TIMEOUT_MS 20000 CACHE STRING "HTTP total timeout in ms")
+set(WENDLOW_HTTP_MAX_BYTES 16777216 CACHE STRING "Largest HTTP body accepted, bytes")
+set(WENDLOW_PACKAGE_MAX_BYTES 1048576 CACHE STRING "Largest level package the shell accepts, bytes")

@@ -1,0 +1,644 @@
+// Artwork loader: JSON documents of styles and symbols (see docs/artwork-format.md).
+#include "runtime/artwork.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "runtime/registry.h"
+
+namespace rt {
+
+using nlohmann::json;
+
+namespace {
+
+std::string escapePointer(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    if (c == '~') out += "~0";
+    else if (c == '/') out += "~1";
+    else out += c;
+  }
+  return out;
+}
+
+// Rejects duplicate keys in any object, which the JSON library would silently merge.
+class DuplicateKeyCheck {
+ public:
+  explicit DuplicateKeyCheck(const std::string& file) : file_(file) {}
+  bool operator()(int /*depth*/, json::parse_event_t event, json& parsed) {
+    switch (event) {
+      case json::parse_event_t::object_start:
+        element();
+        stack_.push_back({false, -1, "", {}});
+        break;
+      case json::parse_event_t::array_start:
+        element();
+        stack_.push_back({true, -1, "", {}});
+        break;
+      case json::parse_event_t::object_end:
+      case json::parse_event_t::array_end:
+        if (!stack_.empty()) stack_.pop_back();
+        break;
+      case json::parse_event_t::key: {
+        std::string key = parsed.get<std::string>();
+        Level& top = stack_.back();
+        if (!top.keys.insert(key).second) {
+          top.key = key;
+          throw LoadError(file_, pointer(), "duplicate key \"" + key + "\"");
+        }
+        top.key = key;
+        break;
+      }
+      case json::parse_event_t::value:
+        element();
+        break;
+    }
+    return true;
+  }
+
+ private:
+  struct Level {
+    bool array;
+    int index;
+    std::string key;
+    std::set<std::string> keys;
+  };
+  void element() {
+    if (!stack_.empty() && stack_.back().array) stack_.back().index++;
+  }
+  std::string pointer() const {
+    std::string p;
+    for (auto& l : stack_) p += "/" + (l.array ? std::to_string(l.index) : escapePointer(l.key));
+    return p;
+  }
+
+ public:
+  // Where the value being parsed now sits (after the last one the callback saw).
+  std::string nextPointer() const {
+    std::string p;
+    for (std::size_t i = 0; i < stack_.size(); ++i) {
+      const Level& l = stack_[i];
+      int index = l.index + (i + 1 == stack_.size() ? 1 : 0);
+      p += "/" + (l.array ? std::to_string(index) : escapePointer(l.key));
+    }
+    return p;
+  }
+
+ private:
+  std::string file_;
+  std::vector<Level> stack_;
+};
+
+class Parser {
+ public:
+  Parser(std::string file, std::map<std::string, std::unique_ptr<Symbol>>& out)
+      : file_(std::move(file)), out_(out) {}
+
+  void document(const json& doc, std::map<std::string, std::string>& extras, std::string& root) {
+    if (!doc.is_object()) fail("", "an artwork document is a JSON object");
+    for (auto& [key, value] : doc.items()) {
+      if (key == "styles") {
+        if (!value.is_object()) fail("/styles", "styles must be an object");
+        styles_ = value;
+      } else if (key == "symbols" || key == "root") {
+      } else {
+        extras[key] = value.dump();
+      }
+    }
+    if (doc.contains("root")) {
+      if (!doc["root"].is_string()) fail("/root", "root must be a symbol name");
+      root = doc["root"].get<std::string>();
+    }
+    if (!doc.contains("symbols")) return;
+    const json& syms = doc["symbols"];
+    if (!syms.is_object()) fail("/symbols", "symbols must be an object");
+    for (auto& [name, def] : syms.items()) symbol(name, def, "/symbols/" + escapePointer(name));
+  }
+
+ private:
+  [[noreturn]] void fail(const std::string& where, const std::string& why) const {
+    throw LoadError(file_, where, why);
+  }
+
+  double number(const json& v, const std::string& where) const {
+    if (!v.is_number()) fail(where, "expected a number");
+    double d = v.get<double>();
+    if (!std::isfinite(d)) fail(where, "number is not finite");
+    return d;
+  }
+
+  bool boolean(const json& v, const std::string& where) const {
+    if (!v.is_boolean()) fail(where, "expected true or false");
+    return v.get<bool>();
+  }
+
+  std::string string(const json& v, const std::string& where) const {
+    if (!v.is_string()) fail(where, "expected a string");
+    return v.get<std::string>();
+  }
+
+  std::vector<double> numbers(const json& v, const std::string& where, std::size_t minCount,
+                              std::size_t exact = 0) const {
+    if (!v.is_array()) fail(where, "expected an array of numbers");
+    if (exact && v.size() != exact) fail(where, "expected " + std::to_string(exact) + " numbers");
+    if (v.size() < minCount) fail(where, "expected at least " + std::to_string(minCount) + " numbers");
+    std::vector<double> out;
+    for (std::size_t i = 0; i < v.size(); ++i) out.push_back(number(v[i], where + "/" + std::to_string(i)));
+    return out;
+  }
+
+  Rect rect(const json& v, const std::string& where) const {
+    auto n = numbers(v, where, 4, 4);
+    if (n[2] < 0 || n[3] < 0) fail(where, "a box has no negative size");
+    return {n[0], n[1], n[2], n[3]};
+  }
+
+  Colour colour(const json& v, const std::string& where) const {
+    std::string s = string(v, where);
+    auto hex = [&](std::size_t at) {
+      int out = 0;
+      for (std::size_t i = at; i < at + 2; ++i) {
+        char c = s[i];
+        int d = (c >= '0' && c <= '9') ? c - '0'
+                : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                         : -1;
+        if (d < 0) fail(where, "bad colour \"" + s + "\" (use #rrggbb or #rrggbbaa)");
+        out = out * 16 + d;
+      }
+      return static_cast<std::uint8_t>(out);
+    };
+    if (s.size() != 7 && s.size() != 9) fail(where, "bad colour \"" + s + "\" (use #rrggbb or #rrggbbaa)");
+    if (s[0] != '#') fail(where, "bad colour \"" + s + "\" (use #rrggbb or #rrggbbaa)");
+    Colour c{hex(1), hex(3), hex(5), 255};
+    if (s.size() == 9) c.a = hex(7);
+    return c;
+  }
+
+  // A shape or child merged over its style's defaults.
+  json withStyle(const json& v, const std::string& where) const {
+    if (!v.contains("style")) return v;
+    std::string name = string(v["style"], where + "/style");
+    if (!styles_.contains(name)) fail(where + "/style", "unknown style \"" + name + "\"");
+    json merged = styles_[name];
+    for (auto& [k, val] : v.items()) merged[k] = val;
+    merged.erase("style");
+    return merged;
+  }
+
+  void shapes(const json& list, const std::string& where, Look& look) const {
+    if (!list.is_array()) fail(where, "a look is an array of shapes");
+    for (std::size_t i = 0; i < list.size(); ++i) shape(list[i], where + "/" + std::to_string(i), look);
+  }
+
+  void shape(const json& raw, const std::string& where, Look& look) const {
+    if (!raw.is_object()) fail(where, "a shape is an object");
+    json v = withStyle(raw, where);
+    static const std::set<std::string> known{"rect", "ellipse", "poly", "line", "text", "box",
+                                             "fill", "stroke", "width", "radius", "size",
+                                             "textColour", "align", "hit", "caption"};
+    for (auto& [k, val] : v.items()) {
+      if (!known.count(k)) fail(where + "/" + escapePointer(k), "unknown shape key \"" + k + "\"");
+    }
+    Shape s;
+    int kinds = 0;
+    if (v.contains("rect")) {
+      s.kind = ShapeKind::Rect;
+      s.box = rect(v["rect"], where + "/rect");
+      kinds++;
+    }
+    if (v.contains("ellipse")) {
+      s.kind = ShapeKind::Ellipse;
+      s.box = rect(v["ellipse"], where + "/ellipse");
+      kinds++;
+    }
+    if (v.contains("poly") || v.contains("line")) {
+      bool poly = v.contains("poly");
+      const char* key = poly ? "poly" : "line";
+      auto n = numbers(v[key], where + "/" + key, poly ? 6 : 4);
+      if (n.size() % 2) fail(where + "/" + key, "points come in x, y pairs");
+      s.kind = poly ? ShapeKind::Polygon : ShapeKind::Line;
+      for (std::size_t i = 0; i < n.size(); i += 2) s.points.push_back({n[i], n[i + 1]});
+      kinds++;
+      if (v.contains("poly") && v.contains("line")) kinds++;
+    }
+    if (v.contains("text")) {
+      s.kind = ShapeKind::Text;
+      s.text = string(v["text"], where + "/text");
+      if (!v.contains("box")) fail(where, "a text shape needs a box");
+      kinds++;
+    }
+    if (kinds != 1) fail(where, "a shape is exactly one of rect, ellipse, poly, line, text");
+    if (v.contains("box")) {
+      if (s.kind != ShapeKind::Text) fail(where + "/box", "only a text shape has a box");
+      s.box = rect(v["box"], where + "/box");
+    }
+    if (v.contains("fill")) {
+      s.filled = true;
+      s.fill = colour(v["fill"], where + "/fill");
+    }
+    if (v.contains("stroke")) {
+      s.stroked = true;
+      s.stroke = colour(v["stroke"], where + "/stroke");
+    }
+    if (s.kind == ShapeKind::Line && !s.stroked) {
+      s.stroked = true;
+      s.stroke = {0, 0, 0, 255};
+    }
+    if (v.contains("width")) s.strokeWidth = number(v["width"], where + "/width");
+    if (v.contains("radius")) s.radius = number(v["radius"], where + "/radius");
+    if (v.contains("size")) s.size = number(v["size"], where + "/size");
+    if (v.contains("textColour")) s.textColour = colour(v["textColour"], where + "/textColour");
+    if (v.contains("align")) s.align = align(v["align"], where + "/align");
+    if (v.contains("hit")) s.hit = boolean(v["hit"], where + "/hit");
+    if (s.kind == ShapeKind::Text && !v.contains("hit")) s.hit = false;
+    look.shapes.push_back(s);
+    if (v.contains("caption")) {
+      if (s.kind == ShapeKind::Text || s.kind == ShapeKind::Line)
+        fail(where + "/caption", "only a rect, ellipse or poly has a caption");
+      Shape t;
+      t.kind = ShapeKind::Text;
+      t.text = string(v["caption"], where + "/caption");
+      t.box = s.bounds();
+      t.size = s.size;
+      t.textColour = s.textColour;
+      t.align = TextAlign::Centre;
+      t.hit = false;
+      look.shapes.push_back(t);
+    }
+  }
+
+  TextAlign align(const json& v, const std::string& where) const {
+    std::string a = string(v, where);
+    if (a == "left") return TextAlign::Left;
+    if (a == "centre" || a == "center") return TextAlign::Centre;
+    if (a == "right") return TextAlign::Right;
+    fail(where, "align is left, centre or right");
+  }
+
+  // A frame number or label; labels must already be known.
+  int frameRef(const json& v, const Symbol& sym, const std::string& where) const {
+    if (v.is_string()) {
+      int f = sym.frameOf(v.get<std::string>());
+      if (!f) fail(where, "no frame labelled \"" + v.get<std::string>() + "\"");
+      return f;
+    }
+    double d = number(v, where);
+    if (d != std::floor(d) || d < 1) fail(where, "a frame is a whole number from 1");
+    return static_cast<int>(d);
+  }
+
+  std::pair<int, int> span(const json& v, const Symbol& sym, const std::string& where) const {
+    if (v.is_array()) {
+      if (v.size() != 2) fail(where, "a span is [first, last]");
+      int a = frameRef(v[0], sym, where + "/0"), b = frameRef(v[1], sym, where + "/1");
+      if (b < a) fail(where, "a span ends before it starts");
+      return {a, b};
+    }
+    int f = frameRef(v, sym, where);
+    return {f, f};
+  }
+
+  void symbol(const std::string& name, const json& def, const std::string& where) {
+    if (!def.is_object()) fail(where, "a symbol is an object");
+    if (out_.count(name)) {
+      fail(where, "symbol \"" + name + "\" is defined twice (also in " + out_[name]->file + ")");
+    }
+    auto sym = std::make_unique<Symbol>();
+    Symbol& s = *sym;
+    out_[name] = std::move(sym);
+    s.name = name;
+    s.file = file_;
+    s.where = where;
+    fill(s, def, where, {"class", "frames", "labels", "autoplay", "hand", "tapChildren",
+                         "tapEnabled", "hit", "clip", "look", "looks", "children"});
+  }
+
+  void fill(Symbol& s, const json& def, const std::string& where, const std::set<std::string>& known) {
+    for (auto& [k, v] : def.items()) {
+      if (!known.count(k)) fail(where + "/" + escapePointer(k), "unknown key \"" + k + "\"");
+    }
+    if (def.contains("class")) s.className = string(def["class"], where + "/class");
+    int maxFrame = 1;
+    if (def.contains("labels")) {
+      const json& labels = def["labels"];
+      if (!labels.is_object()) fail(where + "/labels", "labels are {\"label\": frame}");
+      std::map<int, std::string> byFrame;
+      for (auto& [label, f] : labels.items()) {
+        std::string lw = where + "/labels/" + escapePointer(label);
+        double d = number(f, lw);
+        if (d != std::floor(d) || d < 1) fail(lw, "a frame is a whole number from 1");
+        int frame = static_cast<int>(d);
+        if (byFrame.count(frame)) {
+          fail(lw, "frame " + std::to_string(frame) + " is already labelled \"" + byFrame[frame] + "\"");
+        }
+        byFrame[frame] = label;
+        s.labels[label] = frame;
+        maxFrame = std::max(maxFrame, frame);
+      }
+    }
+    bool explicitFrames = def.contains("frames");
+    if (explicitFrames) {
+      double d = number(def["frames"], where + "/frames");
+      if (d != std::floor(d) || d < 1 || d > 100000) fail(where + "/frames", "frames is a whole number from 1");
+      s.frames = static_cast<int>(d);
+      if (maxFrame > s.frames) fail(where + "/labels", "a label lies outside the frames");
+    } else {
+      s.frames = maxFrame;
+    }
+    if (def.contains("autoplay")) s.autoplay = boolean(def["autoplay"], where + "/autoplay");
+    if (def.contains("hand")) s.hand = boolean(def["hand"], where + "/hand");
+    if (def.contains("tapChildren")) s.tapChildren = boolean(def["tapChildren"], where + "/tapChildren");
+    if (def.contains("tapEnabled")) s.tapEnabled = boolean(def["tapEnabled"], where + "/tapEnabled");
+    if (def.contains("hit")) s.hitArea = rect(def["hit"], where + "/hit");
+    if (def.contains("clip")) s.clipRect = rect(def["clip"], where + "/clip");
+
+    // Spans may name frames beyond the labels when frames is not given: grow first.
+    std::vector<std::pair<std::pair<int, int>, std::string>> pending;
+    auto growTo = [&](std::pair<int, int> sp, const std::string& w) {
+      if (sp.second > s.frames) {
+        if (explicitFrames) fail(w, "span reaches frame " + std::to_string(sp.second) + " of " + std::to_string(s.frames));
+        s.frames = sp.second;
+      }
+    };
+    Look base;
+    if (def.contains("look")) shapes(def["look"], where + "/look", base);
+    std::vector<LookSpan> spans;
+    if (def.contains("looks")) {
+      const json& looks = def["looks"];
+      if (!looks.is_array()) fail(where + "/looks", "looks is an array");
+      for (std::size_t i = 0; i < looks.size(); ++i) {
+        std::string lw = where + "/looks/" + std::to_string(i);
+        const json& l = looks[i];
+        if (!l.is_object() || !l.contains("frames") || !l.contains("shapes")) {
+          fail(lw, "a look span is {\"frames\": ..., \"shapes\": [...]}");
+        }
+        for (auto& [k, v] : l.items()) {
+          if (k != "frames" && k != "shapes") fail(lw + "/" + escapePointer(k), "unknown key \"" + k + "\"");
+        }
+        auto sp = span(l["frames"], s, lw + "/frames");
+        growTo(sp, lw + "/frames");
+        LookSpan ls;
+        ls.first = sp.first;
+        ls.last = sp.second;
+        ls.look = base;
+        shapes(l["shapes"], lw + "/shapes", ls.look);
+        spans.push_back(std::move(ls));
+      }
+    }
+    if (def.contains("children")) {
+      const json& kids = def["children"];
+      if (!kids.is_array()) fail(where + "/children", "children is an array");
+      for (std::size_t i = 0; i < kids.size(); ++i) {
+        child(s, kids[i], where + "/children/" + std::to_string(i), i, explicitFrames);
+      }
+    }
+    if (!base.shapes.empty()) spans.push_back({1, s.frames, base});
+    s.looks = std::move(spans);
+    for (auto& pl : s.children) {
+      if (pl.last == -1) pl.last = s.frames;  // "every frame"
+    }
+    s.frameLabels.assign(static_cast<std::size_t>(s.frames) + 1, "");
+    for (auto& [label, f] : s.labels) s.frameLabels[static_cast<std::size_t>(f)] = label;
+    // Two children of one name on one frame would make lookups ambiguous.
+    for (std::size_t a = 0; a < s.children.size(); ++a) {
+      for (std::size_t b = a + 1; b < s.children.size(); ++b) {
+        const Placement& pa = s.children[a];
+        const Placement& pb = s.children[b];
+        if (pa.name.empty() || pa.name != pb.name) continue;
+        if (pa.first <= pb.last && pb.first <= pa.last) {
+          fail(pb.where + "/name", "another child is named \"" + pa.name + "\" on frame " +
+                                       std::to_string(std::max(pa.first, pb.first)));
+        }
+      }
+    }
+  }
+
+  void child(Symbol& parent, const json& raw, const std::string& where, std::size_t index, bool explicitFrames) {
+    if (!raw.is_object()) fail(where, "a child is an object");
+    json v = withStyle(raw, where);
+    Placement pl;
+    pl.where = where;
+    static const std::set<std::string> placementKeys{"name", "symbol", "frames", "at", "scale",
+                                                     "alpha", "visible", "text", "box", "caption",
+                                                     "fill", "stroke", "width", "radius", "size",
+                                                     "textColour", "align"};
+    static const std::set<std::string> symbolKeys{"class", "labels", "autoplay", "hand", "tapChildren",
+                                                  "tapEnabled", "hit", "clip", "look", "looks",
+                                                  "children", "childFrames"};
+    if (v.contains("name")) pl.name = string(v["name"], where + "/name");
+    if (v.contains("frames")) {
+      auto sp = span(v["frames"], parent, where + "/frames");
+      if (sp.second > parent.frames) {
+        if (explicitFrames) {
+          fail(where + "/frames", "span reaches frame " + std::to_string(sp.second) + " of " +
+                                      std::to_string(parent.frames));
+        }
+        parent.frames = sp.second;
+      }
+      pl.first = sp.first;
+      pl.last = sp.second;
+    } else {
+      pl.first = 1;
+      pl.last = -1;
+    }
+    if (v.contains("at")) {
+      auto n = numbers(v["at"], where + "/at", 2, 2);
+      pl.x = n[0];
+      pl.y = n[1];
+    }
+    if (v.contains("scale")) {
+      if (v["scale"].is_array()) {
+        auto n = numbers(v["scale"], where + "/scale", 2, 2);
+        pl.scaleX = n[0];
+        pl.scaleY = n[1];
+      } else {
+        pl.scaleX = pl.scaleY = number(v["scale"], where + "/scale");
+      }
+    }
+    if (v.contains("alpha")) pl.alpha = number(v["alpha"], where + "/alpha");
+    if (v.contains("visible")) pl.visible = boolean(v["visible"], where + "/visible");
+
+    if (v.contains("text")) {
+      const json& t = v["text"];
+      std::string tw = where + "/text";
+      if (!t.is_object()) fail(tw, "a text field is an object");
+      for (auto& [k, val] : t.items()) {
+        static const std::set<std::string> tk{"box", "value", "size", "colour", "align"};
+        if (!tk.count(k)) fail(tw + "/" + escapePointer(k), "unknown key \"" + k + "\"");
+      }
+      pl.isText = true;
+      if (t.contains("box")) pl.textSpec.box = rect(t["box"], tw + "/box");
+      if (t.contains("value")) pl.textSpec.text = string(t["value"], tw + "/value");
+      if (t.contains("size")) pl.textSpec.size = number(t["size"], tw + "/size");
+      if (t.contains("colour")) pl.textSpec.colour = colour(t["colour"], tw + "/colour");
+      if (t.contains("align")) pl.textSpec.align = align(t["align"], tw + "/align");
+      for (auto& [k, val] : v.items()) {
+        if (!placementKeys.count(k) || k == "symbol" || k == "box" || k == "caption")
+          if (k != "text") fail(where + "/" + escapePointer(k), "a text field has no \"" + k + "\"");
+      }
+      parent.children.push_back(std::move(pl));
+      return;
+    }
+
+    bool inlineSymbol = false;
+    for (auto& [k, val] : v.items()) {
+      if (symbolKeys.count(k)) inlineSymbol = true;
+      else if (!placementKeys.count(k)) fail(where + "/" + escapePointer(k), "unknown key \"" + k + "\"");
+    }
+    if (v.contains("box")) inlineSymbol = true;
+    if (v.contains("symbol")) {
+      if (inlineSymbol) fail(where, "a child names a symbol or defines one inline, not both");
+      pl.symbol = string(v["symbol"], where + "/symbol");
+      parent.children.push_back(std::move(pl));
+      return;
+    }
+    if (!inlineSymbol) fail(where, "a child needs a symbol, an inline look, a box or a text field");
+
+    // An inline symbol, named after its parent and place.
+    std::string name = parent.name + "/" + (pl.name.empty() ? "#" + std::to_string(index) : pl.name);
+    if (out_.count(name)) name += "#" + std::to_string(index);
+    auto sym = std::make_unique<Symbol>();
+    Symbol& s = *sym;
+    out_[name] = std::move(sym);
+    s.name = name;
+    s.file = file_;
+    s.where = where;
+    json def = json::object();
+    for (auto& [k, val] : v.items()) {
+      if (symbolKeys.count(k) && k != "childFrames") def[k] = val;
+    }
+    if (v.contains("childFrames")) def["frames"] = v["childFrames"];
+    if (v.contains("box")) {
+      json r = json::object();
+      r["rect"] = v["box"];
+      for (const char* k : {"fill", "stroke", "width", "radius", "size", "textColour", "caption"}) {
+        if (v.contains(k)) r[k] = v[k];
+      }
+      if (!r.contains("fill") && !r.contains("stroke")) r["fill"] = "#00000000";
+      json look = def.contains("look") ? def["look"] : json::array();
+      look.insert(look.begin(), r);
+      def["look"] = look;
+    } else {
+      for (const char* k : {"caption", "fill", "stroke", "width", "radius", "size", "textColour", "align"}) {
+        if (v.contains(k)) fail(where + "/" + k, std::string("\"") + k + "\" belongs to a box child");
+      }
+    }
+    fill(s, def, where, {"class", "frames", "labels", "autoplay", "hand", "tapChildren",
+                         "tapEnabled", "hit", "clip", "look", "looks", "children"});
+    pl.symbol = name;
+    parent.children.push_back(std::move(pl));
+  }
+
+ private:
+  std::string file_;
+  std::map<std::string, std::unique_ptr<Symbol>>& out_;
+  json styles_ = json::object();
+};
+
+}  // namespace
+
+void Library::loadText(const std::string& text, const std::string& fileName) {
+  json doc;
+  DuplicateKeyCheck check(fileName);
+  try {
+    doc = json::parse(text, std::ref(check));
+  } catch (const json::out_of_range& e) {
+    throw LoadError(fileName, check.nextPointer(), "number is not finite (" + std::string(e.what()) + ")");
+  } catch (const json::exception& e) {
+    throw LoadError(fileName, "", std::string("not valid JSON: ") + e.what());
+  }
+  // Parse into a copy so a bad document leaves the library as it was.
+  std::map<std::string, std::unique_ptr<Symbol>> parsed;
+  std::map<std::string, std::string> extras;
+  std::string root;
+  Parser p(fileName, parsed);
+  p.document(doc, extras, root);
+  for (auto& [name, sym] : parsed) {
+    if (symbols_.count(name)) {
+      throw LoadError(fileName, sym->where,
+                      "symbol \"" + name + "\" is defined twice (also in " + symbols_[name]->file + ")");
+    }
+  }
+  for (auto& [name, sym] : parsed) symbols_[name] = std::move(sym);
+  for (auto& [k, v] : extras) extras_[k] = v;
+  if (!root.empty()) root_ = root;
+}
+
+void Library::loadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw LoadError(path, "", "cannot be read");
+  std::stringstream ss;
+  ss << in.rdbuf();
+  loadText(ss.str(), path);
+}
+
+void Library::loadDir(const std::string& dir) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) throw LoadError(dir, "", "is not a directory of artwork");
+  std::vector<fs::path> files;
+  for (auto& e : fs::recursive_directory_iterator(dir, ec)) {
+    if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+  }
+  std::sort(files.begin(), files.end());
+  for (auto& f : files) loadFile(f.string());
+}
+
+const Symbol* Library::find(const std::string& name) const {
+  auto it = symbols_.find(name);
+  return it == symbols_.end() ? nullptr : it->second.get();
+}
+
+const Symbol* Library::symbolOfClass(const std::string& className) const {
+  if (const Symbol* s = find(className)) {
+    if (s->className.empty() || s->className == className) return s;
+  }
+  for (auto& [name, s] : symbols_) {
+    if (s->className == className) return s.get();
+  }
+  return nullptr;
+}
+
+std::string Library::extra(const std::string& key) const {
+  auto it = extras_.find(key);
+  return it == extras_.end() ? "" : it->second;
+}
+
+void Library::validate(const ClassRegistry& classes) const {
+  if (!root_.empty() && !find(root_)) throw LoadError("", "/root", "unknown symbol \"" + root_ + "\"");
+  for (auto& [name, s] : symbols_) {
+    for (auto& pl : s->children) {
+      if (pl.isText) continue;
+      if (!find(pl.symbol)) {
+        throw LoadError(s->file, pl.where + "/symbol", "unknown symbol \"" + pl.symbol + "\"");
+      }
+    }
+    if (s->className.empty()) continue;
+    if (!allowClasses) throw LoadError(s->file, s->where + "/class", "this artwork may not bind code");
+    const ClassDef* def = classes.find(s->className);
+    if (!def) throw LoadError(s->file, s->where + "/class", "unknown class \"" + s->className + "\"");
+  }
+  // Every script of a class must land on a frame of each symbol bound to it.
+  for (auto& [cname, def] : classes.all()) {
+    for (auto& [name, s] : symbols_) {
+      bool bound = s->className == cname || (s->className.empty() && s->name == cname);
+      if (!bound || !allowClasses) continue;
+      for (auto& [key, fn] : def.scripts) {
+        bool ok = key.label.empty() ? (key.number >= 1 && key.number <= s->frames) : s->frameOf(key.label) != 0;
+        if (!ok) {
+          throw LoadError(s->file, s->where, "class \"" + cname + "\" has a script on frame " + key.text() +
+                                                  ", which symbol \"" + name + "\" does not have");
+        }
+      }
+    }
+  }
+}
+
+}  // namespace rt

@@ -1,0 +1,63 @@
+// Loads artwork (assets/*.json) into symbols and checks it. A bad file is reported with
+// the file, the JSON pointer of the fault and the reason.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "runtime/symbol.h"
+
+namespace rt {
+
+class ClassRegistry;
+
+class LoadError : public std::runtime_error {
+ public:
+  LoadError(std::string file, std::string pointer, std::string reason)
+      : std::runtime_error(file + ": " + (pointer.empty() ? "/" : pointer) + ": " + reason),
+        file_(std::move(file)),
+        pointer_(std::move(pointer)),
+        reason_(std::move(reason)) {}
+  const std::string& file() const { return file_; }
+  const std::string& pointer() const { return pointer_; }
+  const std::string& reason() const { return reason_; }
+
+ private:
+  std::string file_, pointer_, reason_;
+};
+
+class Library {
+ public:
+  // Parses one artwork document. Throws LoadError.
+  void loadText(const std::string& text, const std::string& fileName);
+  void loadFile(const std::string& path);
+  // Loads every *.json below a directory, in name order.
+  void loadDir(const std::string& dir);
+  // Checks references between symbols and against the classes: unknown symbols and
+  // classes, scripts on missing frames or labels. Throws LoadError.
+  void validate(const ClassRegistry& classes) const;
+
+  const Symbol* find(const std::string& name) const;
+  // The symbol a class is bound to: the symbol of the class's name, else the first symbol
+  // naming the class.
+  const Symbol* symbolOfClass(const std::string& className) const;
+  const std::map<std::string, std::unique_ptr<Symbol>>& symbols() const { return symbols_; }
+  // Raw JSON text of a top-level key the artwork itself does not use ("actions" of a
+  // package), or "" when absent.
+  std::string extra(const std::string& key) const;
+  // Whether symbols may bind registered C++ classes (false for downloaded packages, which
+  // are data only).
+  bool allowClasses = true;
+  // The document's "root" symbol name (packages), or "".
+  const std::string& root() const { return root_; }
+
+ private:
+  std::map<std::string, std::unique_ptr<Symbol>> symbols_;
+  std::map<std::string, std::string> extras_;
+  std::string root_;
+};
+
+}  // namespace rt

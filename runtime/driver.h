@@ -1,0 +1,65 @@
+// The script driver: plays the application headlessly on the virtual clock, from a script
+// of commands (one a line) or through this API from tests.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "runtime/runtime.h"
+
+namespace rt {
+
+// A step that cannot be carried out (missing object, bad target): the script fails.
+class DriverError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Driver {
+ public:
+  // Builds a runtime with its services and starts the application on it; called again by
+  // restart() (the services must reach the same store).
+  using Factory = std::function<std::unique_ptr<Runtime>()>;
+  explicit Driver(Factory factory, std::string storeName = "Wendlow");
+  ~Driver();
+
+  Runtime& runtime() { return *rt_; }
+
+  void wait(double ms);
+  void frames(int n);
+  // Pointer down and up at the centre of the object's visible hit area, through real hit
+  // testing. Returns the path of what was hit when that is not the object (or inside it).
+  std::string tap(const std::string& path);
+  void press(const std::string& path);
+  void release(const std::string& path);
+  void move(double x, double y);
+  void tapAt(double x, double y);
+  void drag(const std::string& path, double x, double y, int steps = 10);
+  void dragTo(const std::string& path, const std::string& to, int steps = 10);
+  void key(const std::string& name);
+  void focus(bool gained);
+  void restart();
+
+  // Reads a TARGET: screen, view, shell.NAME, room.NAME, store.KEY, PATH.prop, links.count,
+  // links.last, music.playing, ads.shown.
+  FieldValue read(const std::string& target);
+  // Finds an object by dotted path; a bare name must name exactly one object on the stage.
+  DisplayObject* resolve(const std::string& path);
+  // Where a tap on the object lands (the centre of its visible hit area).
+  Point tapPoint(DisplayObject& obj);
+  std::string dump(const std::string& path = "");
+
+  // Runs a whole script. Returns 0 when every expectation held, 1 at the first failed one,
+  // 2 for a bad script.
+  int run(std::istream& script, std::ostream& out, std::ostream& err);
+
+ private:
+  Factory factory_;
+  std::string storeName_;
+  std::unique_ptr<Runtime> rt_;
+};
+
+}  // namespace rt
