@@ -1,25 +1,16 @@
 #include "app/application.h"
 
 #include "runtime/package_loader.h"
+#include "shell/shell.h"
 
 namespace app {
 
 namespace {
 
 // --- game classes and start (the shell takes this over) ---
-void registerGame(rt::ClassRegistry&) {}
+void registerGame(rt::ClassRegistry& classes) { shell::registerClasses(classes); }
 
-void startGame(rt::Runtime& rt) {
-  auto title = std::make_shared<rt::Clip>();
-  title->name = "placeholder";
-  rt::TextSpec spec;
-  spec.box = {0, 320, 1200, 60};
-  spec.text = "Wendlow";
-  spec.size = 48;
-  spec.align = rt::TextAlign::Centre;
-  title->addChild(std::make_shared<rt::TextField>(spec));
-  rt.stage().addChild(title);
-}
+void startGame(rt::Runtime& rt) { shell::start(rt); }
 // --- end of game classes and start ---
 
 }  // namespace

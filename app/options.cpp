@@ -74,7 +74,8 @@ bool parseOptions(int argc, char** argv, Options& out, std::string& error) {
         out.adsMode = rt::FakeAdverts::Mode::Never;
       } else if (v == "ready") {
         out.adsMode = rt::FakeAdverts::Mode::Ready;
-      } else if (v.rfind("after=", 0) == 0 && parseNumber(v.substr(6), out.adsAfterMs) && out.adsAfterMs >= 0) {
+      } else if (v.rfind("after=", 0) == 0 && parseNumber(v.substr(6), out.adsAfterMs) &&
+                 out.adsAfterMs >= 0) {
         out.adsMode = rt::FakeAdverts::Mode::After;
       } else {
         error = "--ads takes never, ready or after=MS";
@@ -84,8 +85,8 @@ bool parseOptions(int argc, char** argv, Options& out, std::string& error) {
       if (!value(v)) return false;
       auto x = v.find('x');
       double w, h;
-      if (x == std::string::npos || !parseNumber(v.substr(0, x), w) || !parseNumber(v.substr(x + 1), h) ||
-          w < 1 || h < 1 || w > 16384 || h > 16384) {
+      if (x == std::string::npos || !parseNumber(v.substr(0, x), w) ||
+          !parseNumber(v.substr(x + 1), h) || w < 1 || h < 1 || w > 16384 || h > 16384) {
         error = "--window takes WxH, e.g. 1200x700";
         return false;
       }

@@ -18,7 +18,7 @@ struct Options {
   bool seedSet = false;
   rt::FakeAdverts::Mode adsMode = rt::FakeAdverts::Mode::Never;
   double adsAfterMs = 0;
-  std::string adsText;  // as given, for the window's simulated adverts
+  std::string adsText;        // as given, for the window's simulated adverts
   int width = 0, height = 0;  // --window WxH; 0: full screen
   std::string screenshot;
   double atMs = 0;

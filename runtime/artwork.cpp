@@ -20,66 +20,61 @@ namespace {
 std::string escapePointer(const std::string& s) {
   std::string out;
   for (char c : s) {
-    if (c == '~') out += "~0";
-    else if (c == '/') out += "~1";
-    else out += c;
+    if (c == '~')
+      out += "~0";
+    else if (c == '/')
+      out += "~1";
+    else
+      out += c;
   }
   return out;
 }
 
-// Rejects duplicate keys in any object, which the JSON library would silently merge.
-class DuplicateKeyCheck {
+// Rejects duplicate keys in any object, which the JSON library would silently merge. Runs
+// as a light SAX pass before the document is built.
+class DuplicateKeyCheck : public nlohmann::json_sax<json> {
  public:
   explicit DuplicateKeyCheck(const std::string& file) : file_(file) {}
-  bool operator()(int /*depth*/, json::parse_event_t event, json& parsed) {
-    switch (event) {
-      case json::parse_event_t::object_start:
-        element();
-        stack_.push_back({false, -1, "", {}});
-        break;
-      case json::parse_event_t::array_start:
-        element();
-        stack_.push_back({true, -1, "", {}});
-        break;
-      case json::parse_event_t::object_end:
-      case json::parse_event_t::array_end:
-        if (!stack_.empty()) stack_.pop_back();
-        break;
-      case json::parse_event_t::key: {
-        std::string key = parsed.get<std::string>();
-        Level& top = stack_.back();
-        if (!top.keys.insert(key).second) {
-          top.key = key;
-          throw LoadError(file_, pointer(), "duplicate key \"" + key + "\"");
-        }
-        top.key = key;
-        break;
-      }
-      case json::parse_event_t::value:
-        element();
-        break;
-    }
+  bool null() override { return element(); }
+  bool boolean(bool) override { return element(); }
+  bool number_integer(number_integer_t) override { return element(); }
+  bool number_unsigned(number_unsigned_t) override { return element(); }
+  bool number_float(number_float_t, const string_t&) override { return element(); }
+  bool string(string_t&) override { return element(); }
+  bool binary(binary_t&) override { return element(); }
+  bool start_object(std::size_t) override {
+    element();
+    stack_.push_back({false, -1, {}, {}});
     return true;
   }
-
- private:
-  struct Level {
-    bool array;
-    int index;
-    std::string key;
-    std::set<std::string> keys;
-  };
-  void element() {
-    if (!stack_.empty() && stack_.back().array) stack_.back().index++;
+  bool key(string_t& k) override {
+    Level& top = stack_.back();
+    top.key = k;
+    if (std::find(top.keys.begin(), top.keys.end(), k) != top.keys.end()) {
+      throw LoadError(file_, pointer(), "duplicate key \"" + k + "\"");
+    }
+    top.keys.push_back(k);
+    return true;
   }
-  std::string pointer() const {
-    std::string p;
-    for (auto& l : stack_) p += "/" + (l.array ? std::to_string(l.index) : escapePointer(l.key));
-    return p;
+  bool end_object() override {
+    stack_.pop_back();
+    return true;
   }
-
- public:
-  // Where the value being parsed now sits (after the last one the callback saw).
+  bool start_array(std::size_t) override {
+    element();
+    stack_.push_back({true, -1, {}, {}});
+    return true;
+  }
+  bool end_array() override {
+    stack_.pop_back();
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+    failure_ = e.what();
+    failedAt_ = nextPointer();
+    return false;
+  }
+  // Where the value being parsed sits (after the last one seen).
   std::string nextPointer() const {
     std::string p;
     for (std::size_t i = 0; i < stack_.size(); ++i) {
@@ -89,10 +84,28 @@ class DuplicateKeyCheck {
     }
     return p;
   }
+  const std::string& failure() const { return failure_; }
+  const std::string& failedAt() const { return failedAt_; }
 
  private:
+  struct Level {
+    bool array;
+    int index;
+    std::string key;
+    std::vector<std::string> keys;
+  };
+  bool element() {
+    if (!stack_.empty() && stack_.back().array) stack_.back().index++;
+    return true;
+  }
+  std::string pointer() const {
+    std::string p;
+    for (auto& l : stack_) p += "/" + (l.array ? std::to_string(l.index) : escapePointer(l.key));
+    return p;
+  }
   std::string file_;
   std::vector<Level> stack_;
+  std::string failure_, failedAt_;
 };
 
 class Parser {
@@ -147,9 +160,17 @@ class Parser {
                               std::size_t exact = 0) const {
     if (!v.is_array()) fail(where, "expected an array of numbers");
     if (exact && v.size() != exact) fail(where, "expected " + std::to_string(exact) + " numbers");
-    if (v.size() < minCount) fail(where, "expected at least " + std::to_string(minCount) + " numbers");
+    if (v.size() < minCount)
+      fail(where, "expected at least " + std::to_string(minCount) + " numbers");
     std::vector<double> out;
-    for (std::size_t i = 0; i < v.size(); ++i) out.push_back(number(v[i], where + "/" + std::to_string(i)));
+    out.reserve(v.size());
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      // The element's pointer is built only when it is at fault.
+      const json& e = v[i];
+      if (!e.is_number() || !std::isfinite(e.get<double>()))
+        number(e, where + "/" + std::to_string(i));
+      out.push_back(e.get<double>());
+    }
     return out;
   }
 
@@ -165,7 +186,7 @@ class Parser {
       int out = 0;
       for (std::size_t i = at; i < at + 2; ++i) {
         char c = s[i];
-        int d = (c >= '0' && c <= '9') ? c - '0'
+        int d = (c >= '0' && c <= '9')   ? c - '0'
                 : (c >= 'a' && c <= 'f') ? c - 'a' + 10
                 : (c >= 'A' && c <= 'F') ? c - 'A' + 10
                                          : -1;
@@ -174,7 +195,8 @@ class Parser {
       }
       return static_cast<std::uint8_t>(out);
     };
-    if (s.size() != 7 && s.size() != 9) fail(where, "bad colour \"" + s + "\" (use #rrggbb or #rrggbbaa)");
+    if (s.size() != 7 && s.size() != 9)
+      fail(where, "bad colour \"" + s + "\" (use #rrggbb or #rrggbbaa)");
     if (s[0] != '#') fail(where, "bad colour \"" + s + "\" (use #rrggbb or #rrggbbaa)");
     Colour c{hex(1), hex(3), hex(5), 255};
     if (s.size() == 9) c.a = hex(7);
@@ -194,15 +216,16 @@ class Parser {
 
   void shapes(const json& list, const std::string& where, Look& look) const {
     if (!list.is_array()) fail(where, "a look is an array of shapes");
-    for (std::size_t i = 0; i < list.size(); ++i) shape(list[i], where + "/" + std::to_string(i), look);
+    for (std::size_t i = 0; i < list.size(); ++i)
+      shape(list[i], where + "/" + std::to_string(i), look);
   }
 
   void shape(const json& raw, const std::string& where, Look& look) const {
     if (!raw.is_object()) fail(where, "a shape is an object");
     json v = withStyle(raw, where);
-    static const std::set<std::string> known{"rect", "ellipse", "poly", "line", "text", "box",
-                                             "fill", "stroke", "width", "radius", "size",
-                                             "textColour", "align", "hit", "caption"};
+    static const std::set<std::string> known{"rect", "ellipse",    "poly",   "line",  "text",
+                                             "box",  "fill",       "stroke", "width", "radius",
+                                             "size", "textColour", "align",  "hit",   "caption"};
     for (auto& [k, val] : v.items()) {
       if (!known.count(k)) fail(where + "/" + escapePointer(k), "unknown shape key \"" + k + "\"");
     }
@@ -316,11 +339,13 @@ class Parser {
     s.name = name;
     s.file = file_;
     s.where = where;
-    fill(s, def, where, {"class", "frames", "labels", "autoplay", "hand", "tapChildren",
-                         "tapEnabled", "hit", "clip", "look", "looks", "children"});
+    fill(s, def, where,
+         {"class", "frames", "labels", "autoplay", "hand", "tapChildren", "tapEnabled", "hit",
+          "clip", "look", "looks", "children"});
   }
 
-  void fill(Symbol& s, const json& def, const std::string& where, const std::set<std::string>& known) {
+  void fill(Symbol& s, const json& def, const std::string& where,
+            const std::set<std::string>& known) {
     for (auto& [k, v] : def.items()) {
       if (!known.count(k)) fail(where + "/" + escapePointer(k), "unknown key \"" + k + "\"");
     }
@@ -336,7 +361,8 @@ class Parser {
         if (d != std::floor(d) || d < 1) fail(lw, "a frame is a whole number from 1");
         int frame = static_cast<int>(d);
         if (byFrame.count(frame)) {
-          fail(lw, "frame " + std::to_string(frame) + " is already labelled \"" + byFrame[frame] + "\"");
+          fail(lw, "frame " + std::to_string(frame) + " is already labelled \"" + byFrame[frame] +
+                       "\"");
         }
         byFrame[frame] = label;
         s.labels[label] = frame;
@@ -346,7 +372,8 @@ class Parser {
     bool explicitFrames = def.contains("frames");
     if (explicitFrames) {
       double d = number(def["frames"], where + "/frames");
-      if (d != std::floor(d) || d < 1 || d > 100000) fail(where + "/frames", "frames is a whole number from 1");
+      if (d != std::floor(d) || d < 1 || d > 100000)
+        fail(where + "/frames", "frames is a whole number from 1");
       s.frames = static_cast<int>(d);
       if (maxFrame > s.frames) fail(where + "/labels", "a label lies outside the frames");
     } else {
@@ -354,8 +381,10 @@ class Parser {
     }
     if (def.contains("autoplay")) s.autoplay = boolean(def["autoplay"], where + "/autoplay");
     if (def.contains("hand")) s.hand = boolean(def["hand"], where + "/hand");
-    if (def.contains("tapChildren")) s.tapChildren = boolean(def["tapChildren"], where + "/tapChildren");
-    if (def.contains("tapEnabled")) s.tapEnabled = boolean(def["tapEnabled"], where + "/tapEnabled");
+    if (def.contains("tapChildren"))
+      s.tapChildren = boolean(def["tapChildren"], where + "/tapChildren");
+    if (def.contains("tapEnabled"))
+      s.tapEnabled = boolean(def["tapEnabled"], where + "/tapEnabled");
     if (def.contains("hit")) s.hitArea = rect(def["hit"], where + "/hit");
     if (def.contains("clip")) s.clipRect = rect(def["clip"], where + "/clip");
 
@@ -363,7 +392,9 @@ class Parser {
     std::vector<std::pair<std::pair<int, int>, std::string>> pending;
     auto growTo = [&](std::pair<int, int> sp, const std::string& w) {
       if (sp.second > s.frames) {
-        if (explicitFrames) fail(w, "span reaches frame " + std::to_string(sp.second) + " of " + std::to_string(s.frames));
+        if (explicitFrames)
+          fail(w, "span reaches frame " + std::to_string(sp.second) + " of " +
+                      std::to_string(s.frames));
         s.frames = sp.second;
       }
     };
@@ -380,7 +411,8 @@ class Parser {
           fail(lw, "a look span is {\"frames\": ..., \"shapes\": [...]}");
         }
         for (auto& [k, v] : l.items()) {
-          if (k != "frames" && k != "shapes") fail(lw + "/" + escapePointer(k), "unknown key \"" + k + "\"");
+          if (k != "frames" && k != "shapes")
+            fail(lw + "/" + escapePointer(k), "unknown key \"" + k + "\"");
         }
         auto sp = span(l["frames"], s, lw + "/frames");
         growTo(sp, lw + "/frames");
@@ -407,31 +439,36 @@ class Parser {
     s.frameLabels.assign(static_cast<std::size_t>(s.frames) + 1, "");
     for (auto& [label, f] : s.labels) s.frameLabels[static_cast<std::size_t>(f)] = label;
     // Two children of one name on one frame would make lookups ambiguous.
-    for (std::size_t a = 0; a < s.children.size(); ++a) {
-      for (std::size_t b = a + 1; b < s.children.size(); ++b) {
-        const Placement& pa = s.children[a];
-        const Placement& pb = s.children[b];
-        if (pa.name.empty() || pa.name != pb.name) continue;
-        if (pa.first <= pb.last && pb.first <= pa.last) {
-          fail(pb.where + "/name", "another child is named \"" + pa.name + "\" on frame " +
-                                       std::to_string(std::max(pa.first, pb.first)));
+    std::map<std::string_view, std::vector<const Placement*>> byName;
+    for (auto& pl : s.children) {
+      if (!pl.name.empty()) byName[pl.name].push_back(&pl);
+    }
+    for (auto& [n, list] : byName) {
+      for (std::size_t b = 1; b < list.size(); ++b) {
+        for (std::size_t a = 0; a < b; ++a) {
+          const Placement& pa = *list[a];
+          const Placement& pb = *list[b];
+          if (pa.first <= pb.last && pb.first <= pa.last) {
+            fail(pb.where + "/name", "another child is named \"" + pa.name + "\" on frame " +
+                                         std::to_string(std::max(pa.first, pb.first)));
+          }
         }
       }
     }
   }
 
-  void child(Symbol& parent, const json& raw, const std::string& where, std::size_t index, bool explicitFrames) {
+  void child(Symbol& parent, const json& raw, const std::string& where, std::size_t index,
+             bool explicitFrames) {
     if (!raw.is_object()) fail(where, "a child is an object");
     json v = withStyle(raw, where);
     Placement pl;
     pl.where = where;
-    static const std::set<std::string> placementKeys{"name", "symbol", "frames", "at", "scale",
-                                                     "alpha", "visible", "text", "box", "caption",
-                                                     "fill", "stroke", "width", "radius", "size",
-                                                     "textColour", "align"};
-    static const std::set<std::string> symbolKeys{"class", "labels", "autoplay", "hand", "tapChildren",
-                                                  "tapEnabled", "hit", "clip", "look", "looks",
-                                                  "children", "childFrames"};
+    static const std::set<std::string> placementKeys{
+        "name",    "symbol", "frames", "at",    "scale",  "alpha", "visible",    "text", "box",
+        "caption", "fill",   "stroke", "width", "radius", "size",  "textColour", "align"};
+    static const std::set<std::string> symbolKeys{
+        "class", "labels", "autoplay", "hand",  "tapChildren", "tapEnabled",
+        "hit",   "clip",   "look",     "looks", "children",    "childFrames"};
     if (v.contains("name")) pl.name = string(v["name"], where + "/name");
     if (v.contains("frames")) {
       auto sp = span(v["frames"], parent, where + "/frames");
@@ -481,7 +518,8 @@ class Parser {
       if (t.contains("align")) pl.textSpec.align = align(t["align"], tw + "/align");
       for (auto& [k, val] : v.items()) {
         if (!placementKeys.count(k) || k == "symbol" || k == "box" || k == "caption")
-          if (k != "text") fail(where + "/" + escapePointer(k), "a text field has no \"" + k + "\"");
+          if (k != "text")
+            fail(where + "/" + escapePointer(k), "a text field has no \"" + k + "\"");
       }
       parent.children.push_back(std::move(pl));
       return;
@@ -489,8 +527,10 @@ class Parser {
 
     bool inlineSymbol = false;
     for (auto& [k, val] : v.items()) {
-      if (symbolKeys.count(k)) inlineSymbol = true;
-      else if (!placementKeys.count(k)) fail(where + "/" + escapePointer(k), "unknown key \"" + k + "\"");
+      if (symbolKeys.count(k))
+        inlineSymbol = true;
+      else if (!placementKeys.count(k))
+        fail(where + "/" + escapePointer(k), "unknown key \"" + k + "\"");
     }
     if (v.contains("box")) inlineSymbol = true;
     if (v.contains("symbol")) {
@@ -502,7 +542,8 @@ class Parser {
     if (!inlineSymbol) fail(where, "a child needs a symbol, an inline look, a box or a text field");
 
     // An inline symbol, named after its parent and place.
-    std::string name = parent.name + "/" + (pl.name.empty() ? "#" + std::to_string(index) : pl.name);
+    std::string name =
+        parent.name + "/" + (pl.name.empty() ? "#" + std::to_string(index) : pl.name);
     if (out_.count(name)) name += "#" + std::to_string(index);
     auto sym = std::make_unique<Symbol>();
     Symbol& s = *sym;
@@ -526,12 +567,15 @@ class Parser {
       look.insert(look.begin(), r);
       def["look"] = look;
     } else {
-      for (const char* k : {"caption", "fill", "stroke", "width", "radius", "size", "textColour", "align"}) {
-        if (v.contains(k)) fail(where + "/" + k, std::string("\"") + k + "\" belongs to a box child");
+      for (const char* k :
+           {"caption", "fill", "stroke", "width", "radius", "size", "textColour", "align"}) {
+        if (v.contains(k))
+          fail(where + "/" + k, std::string("\"") + k + "\" belongs to a box child");
       }
     }
-    fill(s, def, where, {"class", "frames", "labels", "autoplay", "hand", "tapChildren",
-                         "tapEnabled", "hit", "clip", "look", "looks", "children"});
+    fill(s, def, where,
+         {"class", "frames", "labels", "autoplay", "hand", "tapChildren", "tapEnabled", "hit",
+          "clip", "look", "looks", "children"});
     pl.symbol = name;
     parent.children.push_back(std::move(pl));
   }
@@ -547,13 +591,14 @@ class Parser {
 void Library::loadText(const std::string& text, const std::string& fileName) {
   json doc;
   DuplicateKeyCheck check(fileName);
-  try {
-    doc = json::parse(text, std::ref(check));
-  } catch (const json::out_of_range& e) {
-    throw LoadError(fileName, check.nextPointer(), "number is not finite (" + std::string(e.what()) + ")");
-  } catch (const json::exception& e) {
-    throw LoadError(fileName, "", std::string("not valid JSON: ") + e.what());
+  bool wellFormed = json::sax_parse(text, &check);
+  if (!wellFormed) {
+    if (check.failure().find("number overflow") != std::string::npos) {
+      throw LoadError(fileName, check.failedAt(), "number is not finite (" + check.failure() + ")");
+    }
+    throw LoadError(fileName, "", "not valid JSON: " + check.failure());
   }
+  doc = json::parse(text);
   // Parse into a copy so a bad document leaves the library as it was.
   std::map<std::string, std::unique_ptr<Symbol>> parsed;
   std::map<std::string, std::string> extras;
@@ -562,8 +607,9 @@ void Library::loadText(const std::string& text, const std::string& fileName) {
   p.document(doc, extras, root);
   for (auto& [name, sym] : parsed) {
     if (symbols_.count(name)) {
-      throw LoadError(fileName, sym->where,
-                      "symbol \"" + name + "\" is defined twice (also in " + symbols_[name]->file + ")");
+      throw LoadError(
+          fileName, sym->where,
+          "symbol \"" + name + "\" is defined twice (also in " + symbols_[name]->file + ")");
     }
   }
   for (auto& [name, sym] : parsed) symbols_[name] = std::move(sym);
@@ -612,7 +658,8 @@ std::string Library::extra(const std::string& key) const {
 }
 
 void Library::validate(const ClassRegistry& classes) const {
-  if (!root_.empty() && !find(root_)) throw LoadError("", "/root", "unknown symbol \"" + root_ + "\"");
+  if (!root_.empty() && !find(root_))
+    throw LoadError("", "/root", "unknown symbol \"" + root_ + "\"");
   for (auto& [name, s] : symbols_) {
     for (auto& pl : s->children) {
       if (pl.isText) continue;
@@ -621,9 +668,11 @@ void Library::validate(const ClassRegistry& classes) const {
       }
     }
     if (s->className.empty()) continue;
-    if (!allowClasses) throw LoadError(s->file, s->where + "/class", "this artwork may not bind code");
+    if (!allowClasses)
+      throw LoadError(s->file, s->where + "/class", "this artwork may not bind code");
     const ClassDef* def = classes.find(s->className);
-    if (!def) throw LoadError(s->file, s->where + "/class", "unknown class \"" + s->className + "\"");
+    if (!def)
+      throw LoadError(s->file, s->where + "/class", "unknown class \"" + s->className + "\"");
   }
   // Every script of a class must land on a frame of each symbol bound to it.
   for (auto& [cname, def] : classes.all()) {
@@ -631,10 +680,12 @@ void Library::validate(const ClassRegistry& classes) const {
       bool bound = s->className == cname || (s->className.empty() && s->name == cname);
       if (!bound || !allowClasses) continue;
       for (auto& [key, fn] : def.scripts) {
-        bool ok = key.label.empty() ? (key.number >= 1 && key.number <= s->frames) : s->frameOf(key.label) != 0;
+        bool ok = key.label.empty() ? (key.number >= 1 && key.number <= s->frames)
+                                    : s->frameOf(key.label) != 0;
         if (!ok) {
-          throw LoadError(s->file, s->where, "class \"" + cname + "\" has a script on frame " + key.text() +
-                                                  ", which symbol \"" + name + "\" does not have");
+          throw LoadError(s->file, s->where,
+                          "class \"" + cname + "\" has a script on frame " + key.text() +
+                              ", which symbol \"" + name + "\" does not have");
         }
       }
     }

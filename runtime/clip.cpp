@@ -7,7 +7,9 @@
 
 namespace rt {
 
-const Look* Clip::look() const { return symbol_ ? symbol_->lookAt(frame_) : nullptr; }
+const Look* Clip::look() const {
+  return symbol_ ? symbol_->lookAt(frame_) : nullptr;
+}
 
 std::string Clip::currentLabel() const {
   if (!symbol_ || frame_ < 1 || frame_ >= static_cast<int>(symbol_->frameLabels.size())) return "";
@@ -23,8 +25,12 @@ int Clip::resolve(const std::string& label) const {
   return f;
 }
 
-void Clip::gotoAndStop(int frame) { showFrame(frame, false); }
-void Clip::gotoAndPlay(int frame) { showFrame(frame, true); }
+void Clip::gotoAndStop(int frame) {
+  showFrame(frame, false);
+}
+void Clip::gotoAndPlay(int frame) {
+  showFrame(frame, true);
+}
 void Clip::gotoAndStop(const std::string& label) {
   if (int f = resolve(label)) showFrame(f, false);
 }
@@ -32,12 +38,16 @@ void Clip::gotoAndPlay(const std::string& label) {
   if (int f = resolve(label)) showFrame(f, true);
 }
 void Clip::nextFrame() {
-  if (frame_ < totalFrames()) showFrame(frame_ + 1, false);
-  else stop();
+  if (frame_ < totalFrames())
+    showFrame(frame_ + 1, false);
+  else
+    stop();
 }
 void Clip::prevFrame() {
-  if (frame_ > 1) showFrame(frame_ - 1, false);
-  else stop();
+  if (frame_ > 1)
+    showFrame(frame_ - 1, false);
+  else
+    stop();
 }
 
 void Clip::tick() {
@@ -45,13 +55,6 @@ void Clip::tick() {
   int total = totalFrames();
   if (total <= 1) return;
   showFrame(frame_ >= total ? 1 : frame_ + 1, true);
-}
-
-bool Clip::hasPlacementChild(int index) const {
-  for (auto& c : children_) {
-    if (c->placementIndex == index) return true;
-  }
-  return false;
 }
 
 void Clip::showFrame(int frame, bool play) {
@@ -77,18 +80,25 @@ void Clip::showFrame(int frame, bool play) {
   // 2. Children whose span the frame enters are created fresh, in depth order, and run
   // their frame-1 scripts.
   const auto& pls = symbol_->children;
+  std::vector<char> present(pls.size(), 0);
+  for (auto& c : children_) {
+    if (c->placementIndex >= 0) present[static_cast<std::size_t>(c->placementIndex)] = 1;
+  }
+  std::size_t at = 0;  // insertion point, moving forward with the placements
   for (std::size_t i = 0; i < pls.size(); ++i) {
     const Placement& pl = pls[i];
-    if (frame < pl.first || frame > pl.last || hasPlacementChild(static_cast<int>(i))) continue;
+    if (frame < pl.first || frame > pl.last || present[i]) continue;
     auto obj = runtime()->instantiate(*library_, pl);
     obj->placementIndex = static_cast<int>(i);
-    std::size_t at = 0;
+    if (at > children_.size()) at = children_.size();
     while (at < children_.size() && children_[at]->placementIndex >= 0 &&
            children_[at]->placementIndex < static_cast<int>(i)) {
       ++at;
     }
     insertChild(obj, at);
     if (Clip* c = obj->asClip()) c->enter();
+    int where = childIndex(obj.get());
+    at = where >= 0 ? static_cast<std::size_t>(where) + 1 : 0;
     // A nested frame change of this clip overtook the rest of this one.
     if (changes_ != mine || ended()) return;
   }

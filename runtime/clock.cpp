@@ -43,9 +43,13 @@ void Clock::stop(TimerId id) {
   timers_.erase(it);
 }
 
-bool Clock::running(TimerId id) const { return timers_.count(id) != 0; }
+bool Clock::running(TimerId id) const {
+  return timers_.count(id) != 0;
+}
 
-std::int64_t Clock::nextDue() const { return queue_.empty() ? -1 : queue_.begin()->first.first; }
+std::int64_t Clock::nextDue() const {
+  return queue_.empty() ? -1 : queue_.begin()->first.first;
+}
 
 bool Clock::runNext(std::int64_t limitUs) {
   while (!queue_.empty()) {

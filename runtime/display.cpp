@@ -8,12 +8,18 @@ namespace rt {
 
 const char* evName(Ev ev) {
   switch (ev) {
-    case Ev::Down: return "down";
-    case Ev::Up: return "up";
-    case Ev::Move: return "move";
-    case Ev::Over: return "over";
-    case Ev::Out: return "out";
-    case Ev::Click: return "click";
+    case Ev::Down:
+      return "down";
+    case Ev::Up:
+      return "up";
+    case Ev::Move:
+      return "move";
+    case Ev::Over:
+      return "over";
+    case Ev::Out:
+      return "out";
+    case Ev::Click:
+      return "click";
   }
   return "?";
 }
@@ -24,22 +30,37 @@ DisplayObject::~DisplayObject() {
 
 double DisplayObject::get(Prop p) const {
   switch (p) {
-    case Prop::X: return x;
-    case Prop::Y: return y;
-    case Prop::Alpha: return alpha;
-    case Prop::ScaleX: return scaleX;
-    case Prop::ScaleY: return scaleY;
+    case Prop::X:
+      return x;
+    case Prop::Y:
+      return y;
+    case Prop::Alpha:
+      return alpha;
+    case Prop::ScaleX:
+      return scaleX;
+    case Prop::ScaleY:
+      return scaleY;
   }
   return 0;
 }
 
 void DisplayObject::set(Prop p, double v) {
   switch (p) {
-    case Prop::X: x = v; break;
-    case Prop::Y: y = v; break;
-    case Prop::Alpha: alpha = v; break;
-    case Prop::ScaleX: scaleX = v; break;
-    case Prop::ScaleY: scaleY = v; break;
+    case Prop::X:
+      x = v;
+      break;
+    case Prop::Y:
+      y = v;
+      break;
+    case Prop::Alpha:
+      alpha = v;
+      break;
+    case Prop::ScaleX:
+      scaleX = v;
+      break;
+    case Prop::ScaleY:
+      scaleY = v;
+      break;
   }
 }
 
@@ -99,7 +120,8 @@ DisplayObject* DisplayObject::find(const std::string& path) const {
   std::size_t start = 0;
   while (at) {
     std::size_t dot = path.find('.', start);
-    std::string part = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+    std::string part =
+        path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
     at = at->child(part);
     if (dot == std::string::npos) break;
     start = dot + 1;
@@ -175,7 +197,9 @@ bool DisplayObject::hasAny(Ev ev) const {
   return std::any_of(handlers_.begin(), handlers_.end(), [&](auto& e) { return e.ev == ev; });
 }
 
-void DisplayObject::clearHandlers() { handlers_.clear(); }
+void DisplayObject::clearHandlers() {
+  handlers_.clear();
+}
 
 Point DisplayObject::localToStage(Point p) const {
   for (const DisplayObject* at = this; at && at->parent_; at = at->parent_) {
@@ -286,7 +310,9 @@ void DisplayObject::lineTo(double px, double py) {
   lines_.back().points.push_back({px, py});
 }
 
-void DisplayObject::clearLines() { lines_.clear(); }
+void DisplayObject::clearLines() {
+  lines_.clear();
+}
 
 TimerId DisplayObject::delay(double ms, std::function<void()> fn) {
   if (!rt_ || ended_) return 0;

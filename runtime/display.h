@@ -51,9 +51,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   std::string name;
   double x = 0, y = 0, scaleX = 1, scaleY = 1, alpha = 1;
   bool visible = true;
-  bool hand = false;          // hand cursor over the object
-  bool tapEnabled = true;     // the object itself can be the target of a tap
-  bool tapChildren = true;    // its children can be targets; if false, hits on them are its own
+  bool hand = false;        // hand cursor over the object
+  bool tapEnabled = true;   // the object itself can be the target of a tap
+  bool tapChildren = true;  // its children can be targets; if false, hits on them are its own
   std::optional<Glow> glow;
   std::optional<Rect> clipRect;  // local rectangle clipping drawing and hits of the children
   std::optional<Rect> hitArea;   // replaces the own graphics for hit testing
@@ -211,7 +211,6 @@ class Clip : public DisplayObject {
   void buildFrame();  // creates the children of the current frame, runs no script
   void enter();       // runs frame-1 scripts of the subtree: children first, then this
   void runScript(int frame);
-  bool hasPlacementChild(int index) const;
   int resolve(const std::string& label) const;
 
   const Symbol* symbol_ = nullptr;

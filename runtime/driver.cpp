@@ -17,8 +17,12 @@ Driver::Driver(Factory factory, std::string storeName)
 
 Driver::~Driver() = default;
 
-void Driver::wait(double ms) { rt_->advance(ms); }
-void Driver::frames(int n) { rt_->advanceFrames(n); }
+void Driver::wait(double ms) {
+  rt_->advance(ms);
+}
+void Driver::frames(int n) {
+  rt_->advanceFrames(n);
+}
 
 void Driver::restart() {
   rt_.reset();
@@ -60,9 +64,11 @@ Rect clipToAncestors(const DisplayObject& obj, Rect r) {
   for (const DisplayObject* at = &obj; at; at = at->parent()) {
     if (!at->clipRect) continue;
     Point a = at->localToStage({at->clipRect->x, at->clipRect->y});
-    Point b = at->localToStage({at->clipRect->x + at->clipRect->w, at->clipRect->y + at->clipRect->h});
+    Point b =
+        at->localToStage({at->clipRect->x + at->clipRect->w, at->clipRect->y + at->clipRect->h});
     double x0 = std::max(r.x, std::min(a.x, b.x)), y0 = std::max(r.y, std::min(a.y, b.y));
-    double x1 = std::min(r.x + r.w, std::max(a.x, b.x)), y1 = std::min(r.y + r.h, std::max(a.y, b.y));
+    double x1 = std::min(r.x + r.w, std::max(a.x, b.x)),
+           y1 = std::min(r.y + r.h, std::max(a.y, b.y));
     r = {x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)};
   }
   return r;
@@ -81,7 +87,8 @@ DisplayObject* Driver::resolve(const std::string& path) {
   if (found.size() > 1) {
     std::string list;
     for (auto* f : found) list += "\n  " + f->path();
-    throw DriverError(std::to_string(found.size()) + " objects are named \"" + first + "\":" + list);
+    throw DriverError(std::to_string(found.size()) + " objects are named \"" + first +
+                      "\":" + list);
   }
   if (rest.empty()) return found[0];
   DisplayObject* d = found[0]->find(rest);
@@ -125,7 +132,9 @@ void Driver::release(const std::string& path) {
   rt_->pointerUp(p);
 }
 
-void Driver::move(double x, double y) { rt_->pointerMove({x, y}); }
+void Driver::move(double x, double y) {
+  rt_->pointerMove({x, y});
+}
 
 void Driver::tapAt(double x, double y) {
   rt_->pointerMove({x, y});
@@ -151,8 +160,12 @@ void Driver::dragTo(const std::string& path, const std::string& to, int steps) {
   drag(path, target.x, target.y, steps);
 }
 
-void Driver::key(const std::string& name) { rt_->keyDown(name); }
-void Driver::focus(bool gained) { rt_->focusChanged(gained); }
+void Driver::key(const std::string& name) {
+  rt_->keyDown(name);
+}
+void Driver::focus(bool gained) {
+  rt_->focusChanged(gained);
+}
 
 FieldValue Driver::read(const std::string& target) {
   if (target == "screen") {
@@ -234,7 +247,8 @@ FieldValue Driver::read(const std::string& target) {
 namespace {
 
 void dumpNode(const DisplayObject& node, int depth, std::ostream& os) {
-  os << std::string(static_cast<std::size_t>(depth) * 2, ' ') << (node.name.empty() ? "(unnamed)" : node.name);
+  os << std::string(static_cast<std::size_t>(depth) * 2, ' ')
+     << (node.name.empty() ? "(unnamed)" : node.name);
   if (auto* c = const_cast<DisplayObject&>(node).asClip()) {
     os << " [" << (c->symbol() ? c->symbol()->name : "clip") << " " << c->currentFrame();
     if (!c->currentLabel().empty()) os << " \"" << c->currentLabel() << "\"";
@@ -290,9 +304,12 @@ bool compare(const FieldValue& a, const std::string& op, const FieldValue& b, st
   if (a.index() != b.index()) {
     // A bool compares with 0/1 as a number.
     auto num = [](const FieldValue& v, double& d) {
-      if (auto* p = std::get_if<double>(&v)) d = *p;
-      else if (auto* q = std::get_if<bool>(&v)) d = *q ? 1 : 0;
-      else return false;
+      if (auto* p = std::get_if<double>(&v))
+        d = *p;
+      else if (auto* q = std::get_if<bool>(&v))
+        d = *q ? 1 : 0;
+      else
+        return false;
       return true;
     };
     double x, y;
@@ -354,7 +371,8 @@ int Driver::run(std::istream& script, std::ostream& out, std::ostream& err) {
       if (w.empty()) continue;
       const std::string& cmd = w[0];
       auto need = [&](std::size_t lo, std::size_t hi) {
-        if (w.size() - 1 < lo || w.size() - 1 > hi) throw ScriptError{2, "wrong number of arguments to " + cmd};
+        if (w.size() - 1 < lo || w.size() - 1 > hi)
+          throw ScriptError{2, "wrong number of arguments to " + cmd};
       };
       if (cmd == "wait") {
         need(1, 1);
@@ -382,7 +400,8 @@ int Driver::run(std::istream& script, std::ostream& out, std::ostream& err) {
         tapAt(num(w[1], "x"), num(w[2], "y"));
       } else if (cmd == "drag") {
         need(3, 4);
-        drag(w[1], num(w[2], "x"), num(w[3], "y"), w.size() > 4 ? static_cast<int>(num(w[4], "steps")) : 10);
+        drag(w[1], num(w[2], "x"), num(w[3], "y"),
+             w.size() > 4 ? static_cast<int>(num(w[4], "steps")) : 10);
       } else if (cmd == "dragto") {
         need(2, 3);
         dragTo(w[1], w[2], w.size() > 3 ? static_cast<int>(num(w[3], "steps")) : 10);
@@ -395,8 +414,10 @@ int Driver::run(std::istream& script, std::ostream& out, std::ostream& err) {
         if (w[1] != "lost" && w[1] != "gained") throw ScriptError{2, "focus is lost or gained"};
         focus(w[1] == "gained");
       } else if (cmd == "expect" || cmd == "until") {
-        if (cmd == "expect") need(3, 3);
-        else need(3, 4);
+        if (cmd == "expect")
+          need(3, 3);
+        else
+          need(3, 4);
         if (!ops.count(w[2])) throw ScriptError{2, "unknown comparison \"" + w[2] + "\""};
         FieldValue want;
         if (!parseValue(w[3], want)) throw ScriptError{2, "bad value \"" + w[3] + "\""};
@@ -404,8 +425,8 @@ int Driver::run(std::istream& script, std::ostream& out, std::ostream& err) {
         if (cmd == "expect") {
           FieldValue got = read(w[1]);
           if (!compare(got, w[2], want, why)) {
-            err << "line " << lineNo << ": expected " << w[1] << " " << w[2] << " " << fieldText(want)
-                << ", actual " << fieldText(got) << "\n";
+            err << "line " << lineNo << ": expected " << w[1] << " " << w[2] << " "
+                << fieldText(want) << ", actual " << fieldText(got) << "\n";
             return 1;
           }
         } else {
@@ -421,8 +442,9 @@ int Driver::run(std::istream& script, std::ostream& out, std::ostream& err) {
             }
             if (readable && compare(got, w[2], want, why)) break;
             if (rt_->clock().now() - start >= limit) {
-              err << "line " << lineNo << ": expected " << w[1] << " " << w[2] << " " << fieldText(want)
-                  << " within " << limit << " ms, actual " << (readable ? fieldText(got) : "unreadable") << "\n";
+              err << "line " << lineNo << ": expected " << w[1] << " " << w[2] << " "
+                  << fieldText(want) << " within " << limit << " ms, actual "
+                  << (readable ? fieldText(got) : "unreadable") << "\n";
               return 1;
             }
             int wait = rt_->services().http && rt_->services().http->pending() ? 5 : 0;

@@ -9,7 +9,9 @@ int FakeSound::play(const std::string& name, double startMs, int loops) {
   return ch;
 }
 
-bool FakeSound::isPlaying(int channel) const { return live_.count(channel) != 0; }
+bool FakeSound::isPlaying(int channel) const {
+  return live_.count(channel) != 0;
+}
 
 void FakeSound::stopAll() {
   stopAllCalls++;
@@ -23,7 +25,9 @@ bool FakeSound::playing(const std::string& name) const {
   return false;
 }
 
-int FakeSound::playingCount() const { return static_cast<int>(live_.size()); }
+int FakeSound::playingCount() const {
+  return static_cast<int>(live_.size());
+}
 
 namespace {
 class FakeStore : public Store {
@@ -74,7 +78,9 @@ void FakeHttp::cancel(RequestId id) {
   }
 }
 
-void FakeHttp::respond(RequestId id, HttpResult result) { ready_.emplace_back(id, std::move(result)); }
+void FakeHttp::respond(RequestId id, HttpResult result) {
+  ready_.emplace_back(id, std::move(result));
+}
 
 void FakeHttp::poll(int) {
   auto ready = std::move(ready_);
@@ -91,14 +97,19 @@ void FakeHttp::poll(int) {
   }
 }
 
-bool FakeHttp::pending() const { return !ready_.empty(); }
+bool FakeHttp::pending() const {
+  return !ready_.empty();
+}
 
 bool FakeAdverts::interstitialReady() const {
   const_cast<FakeAdverts*>(this)->readyChecks++;
   switch (mode_) {
-    case Mode::Never: return false;
-    case Mode::Ready: return true;
-    case Mode::After: return readyAt_ && now_() >= *readyAt_;
+    case Mode::Never:
+      return false;
+    case Mode::Ready:
+      return true;
+    case Mode::After:
+      return readyAt_ && now_() >= *readyAt_;
   }
   return false;
 }
@@ -162,7 +173,9 @@ Services makeFakeServices(FakeServices* out) {
   auto adverts = std::make_unique<FakeAdverts>();
   auto random = std::make_unique<ScriptedRandom>();
   auto loader = std::make_unique<FakeLoader>();
-  if (out) *out = {sound.get(), stores.get(), http.get(), links.get(), host.get(), adverts.get(), random.get(), loader.get()};
+  if (out)
+    *out = {sound.get(), stores.get(),  http.get(),   links.get(),
+            host.get(),  adverts.get(), random.get(), loader.get()};
   s.sound = std::move(sound);
   s.stores = std::move(stores);
   s.http = std::move(http);

@@ -106,8 +106,8 @@ class FakeHost : public Host {
 class FakeAdverts : public Adverts {
  public:
   enum class Mode { Never, Ready, After };
-  FakeAdverts(Mode mode = Mode::Never, double afterMs = 0,
-              std::function<double()> now = [] { return 0.0; })
+  FakeAdverts(
+      Mode mode = Mode::Never, double afterMs = 0, std::function<double()> now = [] { return 0.0; })
       : mode_(mode), afterMs_(afterMs), now_(std::move(now)) {}
   void init(const std::string& id) override { appId = id; }
   void showBanner(const std::string& unitId, int w, int h) override {

@@ -33,7 +33,8 @@ void ArtworkPackageLoader::poll() {
     try {
       lib->loadText(std::string(job.bytes.begin(), job.bytes.end()), "package");
       lib->validate(rt_->classes());
-      if (lib->root().empty()) throw LoadError("package", "/root", "the package names no root symbol");
+      if (lib->root().empty())
+        throw LoadError("package", "/root", "the package names no root symbol");
       clip = rt_->createFrom(*lib, *lib->find(lib->root()));
     } catch (const LoadError& e) {
       job.failed(e.what());

@@ -55,7 +55,8 @@ std::shared_ptr<DisplayObject> Runtime::instantiate(const Library& lib, const Pl
       obj->setRuntime(this);
     } else {
       const ClassDef* def = nullptr;
-      if (lib.allowClasses) def = classes_.find(sym->className.empty() ? sym->name : sym->className);
+      if (lib.allowClasses)
+        def = classes_.find(sym->className.empty() ? sym->name : sym->className);
       obj = build(lib, *sym, def);
     }
   }
@@ -98,7 +99,9 @@ std::shared_ptr<Clip> Runtime::createFrom(const Library& lib, const Symbol& sym)
 }
 
 namespace {
-std::int64_t frameDue(std::int64_t n) { return n * 1000000 / Runtime::kFps; }
+std::int64_t frameDue(std::int64_t n) {
+  return n * 1000000 / Runtime::kFps;
+}
 }  // namespace
 
 void Runtime::pollServices() {
@@ -174,7 +177,8 @@ void Runtime::tickFrame() {
   });
 }
 
-void Runtime::onFrame(const DisplayObject* owner, const std::string& key, std::function<void()> fn) {
+void Runtime::onFrame(const DisplayObject* owner, const std::string& key,
+                      std::function<void()> fn) {
   if (owner && owner->ended()) return;
   for (auto& l : frameListeners_) {
     if (l.ownerKey == owner && l.key == key) return;
@@ -327,7 +331,9 @@ void Runtime::startDrag(DisplayObject& obj, bool lockCentre) {
   }
 }
 
-void Runtime::stopDrag() { drag_.reset(); }
+void Runtime::stopDrag() {
+  drag_.reset();
+}
 
 DisplayObject* Runtime::dragging() const {
   auto d = drag_.lock();
@@ -355,10 +361,13 @@ void Runtime::offStage(Ev ev, const std::string& key) {
 }
 
 void Runtime::onKey(const std::string& key, std::function<void(KeyEvent&)> fn) {
-  if (!keys_.count(key)) keys_[key] = std::make_shared<std::function<void(KeyEvent&)>>(std::move(fn));
+  if (!keys_.count(key))
+    keys_[key] = std::make_shared<std::function<void(KeyEvent&)>>(std::move(fn));
 }
 
-void Runtime::offKey(const std::string& key) { keys_.erase(key); }
+void Runtime::offKey(const std::string& key) {
+  keys_.erase(key);
+}
 
 void Runtime::keyDown(const std::string& key) {
   KeyEvent e;
@@ -373,7 +382,9 @@ void Runtime::onFocus(const std::string& key, std::function<void(bool)> fn) {
   if (!focus_.count(key)) focus_[key] = std::make_shared<std::function<void(bool)>>(std::move(fn));
 }
 
-void Runtime::offFocus(const std::string& key) { focus_.erase(key); }
+void Runtime::offFocus(const std::string& key) {
+  focus_.erase(key);
+}
 
 void Runtime::focusChanged(bool gained) {
   auto ls = focus_;
@@ -392,6 +403,8 @@ Fields* Runtime::fields(const std::string& scope) const {
   return it == scopes_.end() ? nullptr : it->second();
 }
 
-void Runtime::later(std::function<void()> fn) { clock_.after(nullptr, 0, std::move(fn)); }
+void Runtime::later(std::function<void()> fn) {
+  clock_.after(nullptr, 0, std::move(fn));
+}
 
 }  // namespace rt

@@ -49,12 +49,12 @@ struct Symbol {
   std::vector<std::string> frameLabels;  // index 1..frames; "" when unlabelled
   std::vector<Placement> children;
   std::vector<LookSpan> looks;
-  std::optional<Rect> hitArea;  // replaces the shapes for hit testing
-  std::optional<Rect> clipRect; // clips drawing and hit testing of the children
-  bool autoplay = false;        // starts playing when created
-  bool hand = false;            // hand cursor when created
-  bool tapChildren = true;      // children take taps themselves
-  bool tapEnabled = true;       // the clip itself takes taps
+  std::optional<Rect> hitArea;   // replaces the shapes for hit testing
+  std::optional<Rect> clipRect;  // clips drawing and hit testing of the children
+  bool autoplay = false;         // starts playing when created
+  bool hand = false;             // hand cursor when created
+  bool tapChildren = true;       // children take taps themselves
+  bool tapEnabled = true;        // the clip itself takes taps
 
   // The look shown on `frame`, or nullptr.
   const Look* lookAt(int frame) const;

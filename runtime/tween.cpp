@@ -9,11 +9,16 @@ namespace rt {
 double applyEase(Ease e, double t) {
   t = std::clamp(t, 0.0, 1.0);
   switch (e) {
-    case Ease::Linear: return t;
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-    case Ease::InOutQuad: return t < 0.5 ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2) / 2;
-    case Ease::OutCubic: return 1 - std::pow(1 - t, 3);
+    case Ease::Linear:
+      return t;
+    case Ease::InQuad:
+      return t * t;
+    case Ease::OutQuad:
+      return 1 - (1 - t) * (1 - t);
+    case Ease::InOutQuad:
+      return t < 0.5 ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2) / 2;
+    case Ease::OutCubic:
+      return 1 - std::pow(1 - t, 3);
     case Ease::OutBack: {
       const double c1 = 1.70158, c3 = c1 + 1;
       return 1 + c3 * std::pow(t - 1, 3) + c1 * std::pow(t - 1, 2);
@@ -55,13 +60,14 @@ TweenId Tweens::to(DisplayObject& obj, const std::vector<To>& targets, double ms
     t.tracks.push_back({target.prop, obj.get(target.prop), target.value});
     obj.tweenOf[p] = id;
   }
-  t.timer = clock_.after(&obj, static_cast<double>(t.duration) / 1000.0, [this, id] { finish(id); });
+  t.timer =
+      clock_.after(&obj, static_cast<double>(t.duration) / 1000.0, [this, id] { finish(id); });
   tweens_.emplace(id, std::move(t));
   return id;
 }
 
-TweenId Tweens::fromTo(DisplayObject& obj, Prop prop, double from, double value, double ms, Ease ease,
-                       std::function<void()> done) {
+TweenId Tweens::fromTo(DisplayObject& obj, Prop prop, double from, double value, double ms,
+                       Ease ease, std::function<void()> done) {
   obj.set(prop, from);
   return to(obj, {To{prop, value}}, ms, ease, std::move(done));
 }
@@ -110,7 +116,8 @@ void Tweens::step() {
       it = tweens_.erase(it);
       continue;
     }
-    double f = t.duration > 0 ? static_cast<double>(now - t.start) / static_cast<double>(t.duration) : 1;
+    double f =
+        t.duration > 0 ? static_cast<double>(now - t.start) / static_cast<double>(t.duration) : 1;
     if (f < 1) {
       double e = applyEase(t.ease, f);
       for (auto& tr : t.tracks) obj->set(tr.prop, tr.from + (tr.to - tr.from) * e);

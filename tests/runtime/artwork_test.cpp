@@ -50,7 +50,8 @@ TEST(Artwork, CompactFormatBuildsSymbols) {
 TEST(Artwork, ClassesBindBySymbolAndScriptsMustLand) {
   rttest::Harness h;
   h.rt->classes().define<Dial>("Dial").script("turn", std::function<void(Dial&)>([](Dial&) {}));
-  EXPECT_THROW(h.load(R"({"symbols": {"D1": {"class": "Dial", "labels": {"idle": 1}}}})"), rt::LoadError);
+  EXPECT_THROW(h.load(R"({"symbols": {"D1": {"class": "Dial", "labels": {"idle": 1}}}})"),
+               rt::LoadError);
   rttest::Harness ok;
   ok.rt->classes().define<Dial>("Dial").script("turn", std::function<void(Dial&)>([](Dial&) {}));
   ok.load(R"({"symbols": {"D1": {"class": "Dial", "labels": {"turn": 2}}}})");
@@ -70,22 +71,26 @@ TEST(Artwork, LoadErrorsNameTheFilePointerAndReason) {
       {"malformed", R"({"symbols": {)", "", "not valid JSON"},
       {"unknown symbol", R"({"symbols": {"A": {"children": [{"name": "b", "symbol": "Nope"}]}}})",
        "/symbols/A/children/0/symbol", "unknown symbol \"Nope\""},
-      {"unknown class", R"({"symbols": {"A": {"class": "Nobody"}}})", "/symbols/A/class", "unknown class"},
-      {"span outside the frames", R"({"symbols": {"A": {"frames": 2, "children": [{"box": [0,0,1,1], "frames": [1, 3]}]}}})",
+      {"unknown class", R"({"symbols": {"A": {"class": "Nobody"}}})", "/symbols/A/class",
+       "unknown class"},
+      {"span outside the frames",
+       R"({"symbols": {"A": {"frames": 2, "children": [{"box": [0,0,1,1], "frames": [1, 3]}]}}})",
        "/symbols/A/children/0/frames", "span reaches frame 3 of 2"},
-      {"label on a labelled frame", R"({"symbols": {"A": {"labels": {"x": 1, "y": 1}}}})", "/symbols/A/labels/y",
-       "already labelled"},
-      {"duplicate label key", R"({"symbols": {"A": {"labels": {"x": 1, "x": 2}}}})", "/symbols/A/labels/x",
-       "duplicate key"},
+      {"label on a labelled frame", R"({"symbols": {"A": {"labels": {"x": 1, "y": 1}}}})",
+       "/symbols/A/labels/y", "already labelled"},
+      {"duplicate label key", R"({"symbols": {"A": {"labels": {"x": 1, "x": 2}}}})",
+       "/symbols/A/labels/x", "duplicate key"},
       {"two children of one name on a frame",
        R"({"symbols": {"A": {"frames": 3, "children": [{"name": "k", "box": [0,0,1,1], "frames": [1,2]}, {"name": "k", "box": [0,0,1,1], "frames": [2,3]}]}}})",
        "/symbols/A/children/1/name", "another child is named \"k\" on frame 2"},
       {"non-finite number", R"({"symbols": {"A": {"look": [{"rect": [0, 0, 1e999, 1]}]}}})",
        "/symbols/A/look/0/rect/2", "not finite"},
-      {"mistyped number", R"({"symbols": {"A": {"children": [{"box": [0,0,1,1], "at": [1, "2"]}]}}})",
+      {"mistyped number",
+       R"({"symbols": {"A": {"children": [{"box": [0,0,1,1], "at": [1, "2"]}]}}})",
        "/symbols/A/children/0/at/1", "expected a number"},
       {"unknown key", R"({"symbols": {"A": {"lok": []}}})", "/symbols/A/lok", "unknown key"},
-      {"missing label in a span", R"({"symbols": {"A": {"children": [{"box": [0,0,1,1], "frames": "zz"}]}}})",
+      {"missing label in a span",
+       R"({"symbols": {"A": {"children": [{"box": [0,0,1,1], "frames": "zz"}]}}})",
        "/symbols/A/children/0/frames", "no frame labelled \"zz\""},
       {"bad colour", R"({"symbols": {"A": {"look": [{"rect": [0,0,1,1], "fill": "red"}]}}})",
        "/symbols/A/look/0/fill", "bad colour"},
@@ -106,7 +111,8 @@ TEST(Artwork, LoadErrorsNameTheFilePointerAndReason) {
 TEST(Artwork, SymbolsAreUniqueAcrossFilesAndABadFileAddsNothing) {
   rttest::Harness h;
   h.rt->library().loadText(R"({"symbols": {"A": {}}})", "one.json");
-  EXPECT_THROW(h.rt->library().loadText(R"({"symbols": {"B": {}, "A": {}}})", "two.json"), rt::LoadError);
+  EXPECT_THROW(h.rt->library().loadText(R"({"symbols": {"B": {}, "A": {}}})", "two.json"),
+               rt::LoadError);
   EXPECT_EQ(h.rt->library().find("B"), nullptr);
 }
 

@@ -1,9 +1,10 @@
 // The script driver over a small fixture application: commands, targets, exit codes.
+#include "runtime/driver.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "runtime/driver.h"
 #include "runtime/fakes.h"
 
 namespace {
@@ -65,7 +66,9 @@ TEST(Driver, ScriptsPassFailAndReportTheLine) {
   };
   const Case cases[] = {
       {"# a comment\n\ntap btn\nexpect shell.taps == 1\nexpect view == \"play\"\n", 0, ""},
-      {"tap btn\ntap btn\nexpect screen == \"won\"\nexpect room.taps >= 2\nexpect btn.exists == false\n", 0, ""},
+      {"tap btn\ntap btn\nexpect screen == \"won\"\nexpect room.taps >= 2\nexpect btn.exists == "
+       "false\n",
+       0, ""},
       {"expect shell.taps == 1\n", 1, "line 1: expected shell.taps == 1, actual 0"},
       {"expect game.cover.visible == false\nexpect cover.alpha == 1\n", 0, ""},
       {"tap cover\n", 1, "line 1: \"game.cover\" is hidden"},

@@ -20,7 +20,8 @@ struct Harness {
     rt->library().validate(rt->classes());
   }
   // A plain object with a rectangle of its own, added to `parent` (the stage by default).
-  std::shared_ptr<rt::Clip> box(const std::string& name, rt::Rect r, rt::DisplayObject* parent = nullptr);
+  std::shared_ptr<rt::Clip> box(const std::string& name, rt::Rect r,
+                                rt::DisplayObject* parent = nullptr);
 };
 
 // A clip whose own look is one rectangle.
@@ -38,7 +39,8 @@ class BoxClip : public rt::Clip {
   rt::Look look_;
 };
 
-inline std::shared_ptr<rt::Clip> Harness::box(const std::string& name, rt::Rect r, rt::DisplayObject* parent) {
+inline std::shared_ptr<rt::Clip> Harness::box(const std::string& name, rt::Rect r,
+                                              rt::DisplayObject* parent) {
   auto c = std::make_shared<BoxClip>(r);
   c->name = name;
   (parent ? parent : &rt->stage())->addChild(c);

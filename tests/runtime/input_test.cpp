@@ -33,10 +33,21 @@ TEST(HitTest, TopmostVisibleTapEnabledObjectWins) {
   };
   const Case cases[] = {
       {"button", [](Scene&) {}, "button"},
-      {"child of a button", [](Scene& sc) { sc.caption->x = 30; sc.caption->y = 20; }, "caption"},
-      {"tapChildren off makes hits the parent's", [](Scene& sc) { sc.button->tapChildren = false; }, "button"},
+      {"child of a button",
+       [](Scene& sc) {
+         sc.caption->x = 30;
+         sc.caption->y = 20;
+       },
+       "caption"},
+      {"tapChildren off makes hits the parent's", [](Scene& sc) { sc.button->tapChildren = false; },
+       "button"},
       {"a shown cover swallows", [](Scene& sc) { sc.cover->visible = true; }, "cover"},
-      {"a cover at alpha 0 still swallows", [](Scene& sc) { sc.cover->visible = true; sc.cover->alpha = 0; }, "cover"},
+      {"a cover at alpha 0 still swallows",
+       [](Scene& sc) {
+         sc.cover->visible = true;
+         sc.cover->alpha = 0;
+       },
+       "cover"},
       {"a transparent cover lets taps through",
        [](Scene& sc) {
          sc.cover->visible = true;
@@ -46,7 +57,10 @@ TEST(HitTest, TopmostVisibleTapEnabledObjectWins) {
        "button"},
       {"a hidden button is not hit", [](Scene& sc) { sc.button->visible = false; }, "room"},
       {"a clip rectangle cuts the hit",
-       [](Scene& sc) { sc.room->clipRect = rt::Rect{0, 0, 50, 50}; }, "stage"},
+       [](Scene& sc) {
+         sc.room->clipRect = rt::Rect{0, 0, 50, 50};
+       },
+       "stage"},
   };
   for (const Case& c : cases) {
     Scene sc;
@@ -92,7 +106,9 @@ TEST(Pointer, EventsBubbleToAncestorsAndStageListeners) {
   Scene s;
   std::vector<std::string> log;
   auto record = [&](const char* who) {
-    return [&log, who](rt::PointerEvent& e) { log.push_back(std::string(who) + ":" + e.target->name + ":" + e.current->name); };
+    return [&log, who](rt::PointerEvent& e) {
+      log.push_back(std::string(who) + ":" + e.target->name + ":" + e.current->name);
+    };
   };
   s.caption->on(Ev::Down, "k", record("caption"));
   s.button->on(Ev::Down, "k", record("button"));

@@ -61,7 +61,11 @@ class Timeline : public ::testing::Test {
   std::shared_ptr<Counter> counter;
   void SetUp() override {
     gLog.clear();
-    h.rt->classes().define<Counter>("Counter").script("a", &Counter::a).script("b", &Counter::b).script(5, &Counter::c);
+    h.rt->classes()
+        .define<Counter>("Counter")
+        .script("a", &Counter::a)
+        .script("b", &Counter::b)
+        .script(5, &Counter::c);
     h.rt->classes().define<Probe>("Probe").script(1, &Probe::first);
     h.load(fixture());
     counter = std::static_pointer_cast<Counter>(h.rt->create("Counter"));
@@ -100,22 +104,26 @@ TEST_F(Timeline, ChildrenLiveByTheirFrameSpan) {
     bool early, middle, late;
   };
   // 1 -> 2 keeps "early" with its state; 2 -> 4 discards it; 4 -> 2 keeps "middle".
-  const Step steps[] = {{1, true, false, false}, {2, true, true, false}, {4, false, true, false},
-                        {5, false, false, true}, {2, true, true, false}};
-  Probe* firstEarly = probe("early");
+  const Step steps[] = {{1, true, false, false},
+                        {2, true, true, false},
+                        {4, false, true, false},
+                        {5, false, false, true},
+                        {2, true, true, false}};
+  // Held so the test can look at it after the runtime lets it go.
+  auto firstEarly = std::static_pointer_cast<Probe>(probe("early")->shared_from_this());
   firstEarly->state = 5;
   for (const Step& s : steps) {
     counter->gotoAndStop(s.frame);
     EXPECT_EQ(probe("early") != nullptr, s.early) << "frame " << s.frame;
     EXPECT_EQ(probe("middle") != nullptr, s.middle) << "frame " << s.frame;
     EXPECT_EQ(probe("late") != nullptr, s.late) << "frame " << s.frame;
-    if (s.frame == 2 && probe("early") == firstEarly) {
+    if (s.frame == 2 && probe("early") == firstEarly.get()) {
       EXPECT_EQ(firstEarly->state, 5);
     }
     EXPECT_NE(counter->child("always"), nullptr);
   }
   // Re-entering the span makes a fresh instance.
-  EXPECT_NE(probe("early"), firstEarly);
+  EXPECT_NE(probe("early"), firstEarly.get());
   EXPECT_EQ(probe("early")->state, 0);
   EXPECT_TRUE(firstEarly->ended());
 }
@@ -124,7 +132,8 @@ TEST_F(Timeline, FrameChangeDiscardsThenCreatesThenRunsTheScript) {
   counter->gotoAndStop(2);
   gLog.clear();
   counter->gotoAndStop(5);
-  EXPECT_EQ(gLog, (std::vector<std::string>{"discard early", "discard middle", "create late", "script c"}));
+  EXPECT_EQ(gLog, (std::vector<std::string>{"discard early", "discard middle", "create late",
+                                            "script c"}));
 }
 
 TEST_F(Timeline, ChildrenKeepArtworkDepthBelowCodeAddedOnes) {
@@ -166,8 +175,9 @@ TEST_F(Timeline, HandlerThatDiscardsItsOwnClipKeepsRunning) {
     after = self->state + 1;  // still valid until the handler returns
     self->name = "gone";
   });
-  h.rt->pointerDown(early->localToStage({5, 5}));
-  h.rt->pointerUp(early->localToStage({5, 5}));
+  rt::Point p = early->localToStage({5, 5});
+  h.rt->pointerDown(p);
+  h.rt->pointerUp(p);
   EXPECT_EQ(after, 1);
   EXPECT_EQ(probe("early"), nullptr);
 }

@@ -1,8 +1,9 @@
 // Tweens: exact ends, replacement per property, real intermediate values, silent stop.
+#include "runtime/tween.h"
+
 #include <gtest/gtest.h>
 
 #include "harness.h"
-#include "runtime/tween.h"
 
 namespace {
 
@@ -11,10 +12,11 @@ TEST(Tween, EndsExactlyOnTargetThenCallsBack) {
   auto b = h.box("b", {0, 0, 10, 10});
   double atDone = -1;
   double timeDone = -1;
-  h.rt->tweens().to(*b, {{rt::Prop::X, 318.7}, {rt::Prop::Alpha, 0.58}}, 500, rt::Ease::OutQuad, [&] {
-    atDone = b->x;
-    timeDone = h.rt->clock().now();
-  });
+  h.rt->tweens().to(*b, {{rt::Prop::X, 318.7}, {rt::Prop::Alpha, 0.58}}, 500, rt::Ease::OutQuad,
+                    [&] {
+                      atDone = b->x;
+                      timeDone = h.rt->clock().now();
+                    });
   h.rt->advance(250);
   EXPECT_GT(b->x, 0);
   EXPECT_LT(b->x, 318.7);
