@@ -1,0 +1,244 @@
+// The inventory bar: pick-up, slots, compaction and paging.
+#include "engine/room.h"
+
+namespace engine {
+
+rt::DisplayObject* Room::bar() const {
+  return child(cfg_.names.bar);
+}
+
+rt::DisplayObject* Room::slotClip(int k) const {
+  auto* b = bar();
+  return b && inSlots(k) ? b->child(cfg_.names.slot + std::to_string(k)) : nullptr;
+}
+
+rt::DisplayObject* Room::barItem(int n) const {
+  auto* b = bar();
+  return b && inItems(n) ? b->child(cfg_.names.item + std::to_string(n)) : nullptr;
+}
+
+bool Room::inBar(int n) const {
+  if (!inItems(n) || consumed_[n]) return false;
+  int r = refid_[n];
+  return inSlots(r) && free_[r] == 1 && objId_[r] == n;
+}
+
+int Room::heldCount() const {
+  int m = 0;
+  for (int k = 1; k <= cfg_.slots; ++k) m += free_[k] == 1 ? 1 : 0;
+  return m;
+}
+
+void Room::addfun(rt::PointerEvent& e) {
+  if (!e.current) return;
+  int n = numberAfter(e.current->name, cfg_.names.pickup);
+  if (!inItems(n)) return;
+  pickUp(n, e.current);
+}
+
+void Room::pickUp(int n, rt::DisplayObject* spot) {
+  // A full bar leaves the pick-up where it is: nothing is hidden, set or written.
+  if (!inBar(n) && !consumed(n)) {
+    bool room = false;
+    for (int k = 1; k <= cfg_.slots && !room; ++k) room = free_[k] == 0;
+    if (!room) return;
+  }
+  if (spot) spot->visible = false;
+  if (bool* f = flags_.at(cfg_.names.taken, n)) *f = true;
+  if (inBar(n) || consumed(n)) return;  // an item is held and consumed only once
+  addstorage(n);
+  move_inv();
+}
+
+void Room::countedPickup(std::size_t which, rt::PointerEvent& e) {
+  if (which >= cfg_.counted.size() || !e.current) return;
+  const CountedItem& ci = cfg_.counted[which];
+  int piece = numberAfter(e.current->name, ci.piecePrefix);
+  if (piece <= 0) return;
+  if (!inBar(ci.item)) {
+    bool room = false;
+    for (int k = 1; k <= cfg_.slots && !room; ++k) room = free_[k] == 0;
+    if (!room) return;
+  }
+  e.current->visible = false;
+  flags_.set(ci.pieceFlag + std::to_string(piece), true);
+  flags_.setInt(ci.count, flags_.getInt(ci.count) + 1);
+  if (!ci.total.empty()) flags_.setInt(ci.total, flags_.getInt(ci.total) + 1);
+  if (!ci.text.empty()) {
+    if (auto* it = barItem(ci.item)) {
+      if (auto* t = it->find(ci.text); t && t->asText()) {
+        t->asText()->setText(std::to_string(flags_.getInt(ci.count)));
+      }
+    }
+  }
+  if (consumed(ci.item)) return;
+  addstorage(ci.item);
+  move_inv();
+}
+
+void Room::addstorage(int n) {
+  if (!inItems(n)) return;
+  // Later pieces of a counted item join the slot of the first.
+  if (inBar(n)) return;
+  space = getfreespace();
+  if (!inSlots(space)) return;
+  refid_[n] = space;
+  id_[n] = n;
+  placeobj(n);
+}
+
+int Room::getfreespace() {
+  for (int k = 1; k <= cfg_.slots; ++k) {
+    if (free_[k] == 0) {
+      free_[k] = 1;
+      return k;
+    }
+  }
+  return cfg_.slots + 1;
+}
+
+void Room::placeobj(int n) {
+  if (!inItems(n)) return;
+  int r = refid_[n];
+  if (!inSlots(r)) return;
+  id_[n] = n;
+  objId_[r] = n;
+  auto* s = slotClip(r);
+  auto* it = barItem(n);
+  if (s && it) {
+    it->x = s->x;
+    it->y = s->y;
+  }
+}
+
+void Room::move_inv() {
+  const int ps = cfg_.pageSize;
+  for (int pass = 0; pass < cfg_.slots; ++pass) {
+    // The gap is searched among slots 1 .. slots - 1 only: slot k + 1 must exist.
+    int k = 0;
+    for (int j = 1; j < cfg_.slots; ++j) {
+      if (free_[j] == 0) {
+        k = j;
+        break;
+      }
+    }
+    const int p = scount1;
+    if (p >= 0 && p < cfg_.nextFlags) {
+      int first = ps * p + ps + 1;
+      bool s = inSlots(first) && free_[first] == 1 && objId_[first] != 0;
+      bool f = inVar[p + 1];
+      if (s && !f) {
+        inVar[p + 1] = true;
+        setNext(true, 1);
+      } else if (f && !s) {
+        inVar[p + 1] = false;
+        setNext(false, cfg_.disabledAlpha);
+      }
+    }
+    if (k == 0) continue;
+    if (free_[k + 1] == 1 && objId_[k + 1] != 0) {
+      int n = objId_[k + 1];
+      free_[k] = 1;
+      objId_[k] = n;
+      if (inItems(n)) refid_[n] = k;
+      auto* s = slotClip(k);
+      auto* it = barItem(n);
+      if (s && it) {
+        it->x = s->x;
+        it->y = s->y;
+      }
+      free_[k + 1] = 0;
+      objId_[k + 1] = 0;
+    }
+  }
+}
+
+void Room::checkout() {
+  const int ps = cfg_.pageSize;
+  for (int i = 1; i <= cfg_.nextFlags; ++i) {
+    int first = ps * i + 1;
+    inVar[i] = inSlots(first) && free_[first] == 1 && objId_[first] != 0;
+  }
+}
+
+void Room::setButton(const std::string& button, const std::string& cover, bool enabled,
+                     double alpha) {
+  if (auto* b = part(button)) b->alpha = enabled ? 1.0 : alpha;
+  if (auto* c = part(cover)) c->visible = !enabled;
+}
+
+void Room::layoutFrom(int first, int shift) {
+  for (int k = cfg_.slots; k >= 1; --k) {
+    auto* s = slotClip(k);
+    if (!s) continue;
+    if (k < first) {
+      s->x = cfg_.parkedSlot.x;
+      s->y = cfg_.parkedSlot.y;
+    } else {
+      int home = k - shift;
+      if (home >= 1 && home < static_cast<int>(xpos.size())) {
+        s->x = xpos[home];
+        s->y = ypos[home];
+      }
+    }
+    int n = objId_[k];
+    if (n != 0) {
+      if (auto* it = barItem(n)) {
+        it->x = s->x;
+        it->y = s->y;
+      }
+    }
+  }
+}
+
+void Room::movenext() {
+  const int ps = cfg_.pageSize;
+  if (scount1 < cfg_.pages - 1) {
+    ++scount1;
+    checkout();
+  }
+  const int p = scount1;
+  if (p < 1) return;
+  scount2 = ps * p;
+  if (p < cfg_.pages - 1) {
+    setPrev(true, 1);
+    int first = ps * p + ps + 1;
+    bool s = p <= cfg_.lastNextPage && inSlots(first) && free_[first] == 1 && objId_[first] != 0;
+    setNext(s, p >= 2 ? cfg_.disabledAlphaOnNext : cfg_.disabledAlpha);
+  }
+  // Slots up to scount2 are parked; slot k > scount2 stands at home k - scount2.
+  layoutFrom(scount2 + 1, scount2);
+}
+
+void Room::moveprev() {
+  // On the first page there is no page before: nothing changes.
+  if (scount1 <= 0) return;
+  checkout();
+  const int ps = cfg_.pageSize;
+  const int p = scount1;
+  scount2 = ps * (p - 1) + 1;
+  scount3 = ps * (p - 1);
+  setPrev(p >= 2, cfg_.disabledAlpha);
+  const int q = p - 1;
+  if (q + 1 <= cfg_.nextFlags) setNext(inVar[q + 1], cfg_.disabledAlpha);
+  // Slots from scount2 on go to home k - scount3; slots below stay parked.
+  for (int k = cfg_.slots; k >= scount2; --k) {
+    auto* s = slotClip(k);
+    if (!s) continue;
+    int home = k - scount3;
+    if (home >= 1 && home < static_cast<int>(xpos.size())) {
+      s->x = xpos[home];
+      s->y = ypos[home];
+    }
+    int n = objId_[k];
+    if (n != 0) {
+      if (auto* it = barItem(n)) {
+        it->x = s->x;
+        it->y = s->y;
+      }
+    }
+  }
+  scount1 = p - 1;
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/flags.h"
+
+namespace engine {
+
+void FlagTable::add(const std::string& name, bool* p) {
+  refs_[name] = Ref{p, nullptr};
+  fields_.field(name, p);
+}
+
+void FlagTable::add(const std::string& name, int* p) {
+  refs_[name] = Ref{nullptr, p};
+  fields_.field(name, p);
+}
+
+void FlagTable::family(const std::string& prefix, int count) {
+  if (prefix.empty() || count <= 0) return;
+  Family& f = families_[prefix];
+  f.bits = std::make_unique<bool[]>(static_cast<std::size_t>(count) + 1);
+  f.count = count;
+  for (int n = 1; n <= count; ++n) add(prefix + std::to_string(n), &f.bits[n]);
+}
+
+bool FlagTable::get(const std::string& name) const {
+  auto it = refs_.find(name);
+  if (it == refs_.end()) return false;
+  return it->second.b ? *it->second.b : *it->second.i != 0;
+}
+
+int FlagTable::getInt(const std::string& name) const {
+  auto it = refs_.find(name);
+  if (it == refs_.end()) return 0;
+  return it->second.b ? (*it->second.b ? 1 : 0) : *it->second.i;
+}
+
+bool FlagTable::set(const std::string& name, bool v) {
+  auto it = refs_.find(name);
+  if (it == refs_.end()) return false;
+  if (it->second.b)
+    *it->second.b = v;
+  else
+    *it->second.i = v ? 1 : 0;
+  return true;
+}
+
+bool FlagTable::setInt(const std::string& name, int v) {
+  auto it = refs_.find(name);
+  if (it == refs_.end()) return false;
+  if (it->second.i)
+    *it->second.i = v;
+  else
+    *it->second.b = v != 0;
+  return true;
+}
+
+bool* FlagTable::at(const std::string& prefix, int n) {
+  auto it = families_.find(prefix);
+  if (it == families_.end() || n < 1 || n > it->second.count) return nullptr;
+  return &it->second.bits[n];
+}
+
+bool FlagTable::test(const std::string& prefix, int n) const {
+  auto it = families_.find(prefix);
+  if (it == families_.end() || n < 1 || n > it->second.count) return false;
+  return it->second.bits[n];
+}
+
+bool FlagTable::holds(const std::vector<std::string>& condition) const {
+  for (const std::string& term : condition) {
+    if (!term.empty() && term[0] == '!') {
+      if (get(term.substr(1))) return false;
+    } else if (!get(term)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace engine

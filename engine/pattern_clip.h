@@ -1,0 +1,28 @@
+// The base of the clip patterns: a clip that finds its room (its nearest room ancestor)
+// and the shell, and keeps no lasting data of its own.
+#pragma once
+
+#include "common/shell_api.h"
+#include "engine/room.h"
+#include "runtime/display.h"
+
+namespace engine {
+
+class PatternClip : public rt::Clip {
+ public:
+  Room* room() const { return roomOf(this); }
+  common::ShellApi* shell() const {
+    Room* r = room();
+    return r ? r->shell() : nullptr;
+  }
+  // The room's flag by name (false when there is no room).
+  bool flag(const std::string& name) const {
+    Room* r = room();
+    return r && r->flags().get(name);
+  }
+  void setFlag(const std::string& name, bool v = true) {
+    if (Room* r = room()) r->flags().set(name, v);
+  }
+};
+
+}  // namespace engine

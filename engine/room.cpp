@@ -1,0 +1,261 @@
+#include "engine/room.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "runtime/runtime.h"
+
+namespace engine {
+
+Room::Room(RoomConfig config) : cfg_(std::move(config)) {
+  const int items = cfg_.itemCount;
+  free_.assign(cfg_.slots + 2, 0);
+  objId_.assign(cfg_.slots + 2, 0);
+  id_.assign(items + 1, 0);
+  refid_.assign(items + 1, 0);
+  consumed_.assign(items + 1, false);
+  inVar.assign(cfg_.nextFlags + 1, false);
+  xpos.assign(1, 0);
+  ypos.assign(1, 0);
+
+  const RoomNames& nm = cfg_.names;
+  const int taken = cfg_.takenFlags > 0 ? cfg_.takenFlags : items;
+  flags_.family(nm.taken, taken);
+  flags_.family(nm.served, cfg_.servedFlags);
+  flags_.family(nm.removed, taken);
+
+  flags_.add(nm.gameStart, &gameStart);
+  flags_.add(nm.panelOpen, &panelvar1);
+  flags_.add("fix", &fix);
+  flags_.add("str1", &str1);
+  flags_.add("space", &space);
+  flags_.add("scount1", &scount1);
+  flags_.add("scount2", &scount2);
+  flags_.add("scount3", &scount3);
+  for (int i = 1; i <= cfg_.nextFlags; ++i) {
+    field("inVar" + std::to_string(i), [this, i] { return rt::FieldValue(bool(inVar[i])); });
+  }
+  field("dummy", &selected);
+  field(nm.backArray, [this] {
+    std::string s;
+    for (const auto& l : backArray) s += (s.empty() ? "" : ",") + l;
+    return rt::FieldValue(s);
+  });
+  field(nm.backArray + ".length",
+        [this] { return rt::FieldValue(static_cast<double>(backArray.size())); });
+  field(nm.backArray + ".top",
+        [this] { return rt::FieldValue(backArray.empty() ? std::string() : backArray.back()); });
+}
+
+common::ShellApi* Room::shell() const {
+  return runtime() ? common::shellOf(*runtime()) : nullptr;
+}
+
+void Room::created() {
+  for (const std::string& p : hubProblems()) std::fprintf(stderr, "room: %s\n", p.c_str());
+  if (runtime()) {
+    std::weak_ptr<rt::DisplayObject> self = weak_from_this();
+    runtime()->exposeFields("room", [self]() -> rt::Fields* {
+      auto p = self.lock();
+      return p ? dynamic_cast<Room*>(p.get()) : nullptr;
+    });
+  }
+}
+
+int Room::numberAfter(const std::string& name, const std::string& prefix) {
+  if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return 0;
+  if (name.size() - prefix.size() > 6) return 0;
+  int n = 0;
+  for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+    char c = name[i];
+    if (c < '0' || c > '9') return 0;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+rt::DisplayObject* Room::part(const std::string& name) const {
+  if (name.empty()) return nullptr;
+  if (name == "ophide" || name == "options") {
+    common::ShellApi* s = shell();
+    if (!s) return nullptr;
+    return name == "ophide" ? s->ophide() : s->options();
+  }
+  if (auto* c = child(name)) return c;
+  if (name.find('.') != std::string::npos) return find(name);
+  if (auto* b = bar()) return b->child(name);
+  return nullptr;
+}
+
+// --- Views and navigation ---
+
+void Room::goView(const std::string& label) {
+  if (label.empty() || !hasLabel(label)) return;
+  gotoAndStop(label);
+}
+
+void Room::enterHub(const std::string& label) {
+  stop();  // a view is a frame the room stays on
+  const RoomNames& nm = cfg_.names;
+  if (label == cfg_.startView) {
+    if (cfg_.startDelayMs > 0) {
+      delay(cfg_.startDelayMs, [this] { startGame(); });
+    }
+    if (auto* b = part(nm.nextButton))
+      b->on(rt::Ev::Down, "movenext_inv", [this](auto&) { movenext(); });
+    if (auto* b = part(nm.prevButton))
+      b->on(rt::Ev::Down, "moveprev_inv", [this](auto&) { moveprev(); });
+    if (cfg_.startDelayMs <= 0) startGame();
+  }
+  // Every hotspot named by a table serving this view, whatever its number: a number
+  // outside the table is ignored when tapped.
+  auto kids = children();
+  for (std::size_t t = 0; t < cfg_.hubs.size(); ++t) {
+    const HubTable& hub = cfg_.hubs[t];
+    bool serves = false;
+    for (const auto& v : hub.views) serves = serves || v == label;
+    if (!serves) continue;
+    for (const auto& c : kids) {
+      if (numberAfter(c->name, hub.prefix) == 0) continue;
+      c->hand = true;
+      c->on(rt::Ev::Down, hub.handler, [this, t](rt::PointerEvent& e) { hubTap(t, e); });
+    }
+  }
+}
+
+void Room::enterView(const std::string& parent) {
+  stop();
+  backArray.push_back(parent);
+  if (auto* b = part(cfg_.names.backButton)) {
+    b->on(rt::Ev::Down, cfg_.names.backfun, [this](rt::PointerEvent& e) { backfun(e); });
+  }
+}
+
+void Room::currentbg(const std::string& label) {
+  auto* b = part(cfg_.names.backButton);
+  if (!b) return;
+  bool hub = false;
+  for (const auto& l : cfg_.hubLabels) hub = hub || l == label;
+  b->visible = !hub;
+}
+
+void Room::backfun(rt::PointerEvent&) {
+  if (backArray.empty()) return;
+  std::string label = backArray.back();
+  backArray.pop_back();
+  goView(label);
+}
+
+void Room::hubTap(std::size_t table, rt::PointerEvent& e) {
+  if (table >= cfg_.hubs.size() || !e.current) return;
+  const HubTable& hub = cfg_.hubs[table];
+  int n = numberAfter(e.current->name, hub.prefix);
+  if (n <= 0 || static_cast<std::size_t>(n) >= hub.labels.size()) return;
+  goView(hub.labels[n]);
+}
+
+std::vector<std::string> Room::hubProblems() const {
+  std::vector<std::string> out;
+  const rt::Symbol* sym = symbol();
+  if (!sym) return out;
+  for (const HubTable& hub : cfg_.hubs) {
+    for (const std::string& l : hub.labels) {
+      if (!l.empty() && !sym->frameOf(l)) {
+        out.push_back(hub.name + " names the missing view \"" + l + "\"");
+      }
+    }
+    for (const rt::Placement& pl : sym->children) {
+      int n = numberAfter(pl.name, hub.prefix);
+      if (n == 0) continue;
+      bool onHub = false;
+      for (const std::string& v : hub.views) {
+        int f = sym->frameOf(v);
+        onHub = onHub || (f >= pl.first && f <= pl.last);
+      }
+      if (!onHub) continue;
+      if (static_cast<std::size_t>(n) >= hub.labels.size() || hub.labels[n].empty()) {
+        out.push_back("hotspot " + pl.name + " has no entry in " + hub.name);
+      }
+    }
+  }
+  return out;
+}
+
+// --- Start and end ---
+
+void Room::startGame() {
+  for (const std::string& n : cfg_.hideEveryStart) {
+    if (auto* o = part(n)) o->visible = false;
+  }
+  if (gameStart) return;
+  if (auto* s = shell()) s->startClock(cfg_.level);
+  for (const std::string& n : cfg_.hideFirstStart) {
+    if (auto* o = part(n)) o->visible = false;
+  }
+  if (cfg_.coversAtStart) {
+    const RoomNames& nm = cfg_.names;
+    setButton(nm.nextButton, nm.nextCover, false, cfg_.disabledAlpha);
+    setButton(nm.prevButton, nm.prevCover, false, cfg_.disabledAlpha);
+  }
+  if (cfg_.buttonAlphaAtStart) {
+    if (auto* b = part(cfg_.names.nextButton)) b->alpha = *cfg_.buttonAlphaAtStart;
+    if (auto* b = part(cfg_.names.prevButton)) b->alpha = *cfg_.buttonAlphaAtStart;
+  }
+  selected = 0;
+  gameStart = true;
+  xpos.assign(cfg_.slots + 1, 0);
+  ypos.assign(cfg_.slots + 1, 0);
+  for (int k = 1; k <= cfg_.slots; ++k) {
+    if (auto* s = slotClip(k)) {
+      xpos[k] = s->x;
+      ypos[k] = s->y;
+      s->glow.reset();
+    }
+    free_[k] = 0;
+    objId_[k] = 0;
+  }
+  for (int n = 1; n <= cfg_.itemCount; ++n) {
+    auto* it = barItem(n);
+    if (!it) continue;
+    it->hand = true;
+    it->on(rt::Ev::Down, cfg_.names.selectfn, [this](rt::PointerEvent& e) { selectfn(e); });
+  }
+}
+
+void Room::tweeningFunc() {
+  delay(cfg_.endDelayMs, [this] {
+    if (auto* s = shell()) s->gotoScreen(cfg_.endScreen);
+  });
+}
+
+void Room::finishLevel() {
+  tweeningFunc();
+  common::ShellApi* s = shell();
+  if (!s) return;
+  if (auto* o = s->options()) o->visible = false;
+  s->scoreFunc(cfg_.level);
+  if (cfg_.incAfterScore) s->incFunc();
+}
+
+rt::TimerId Room::stepDelay(rt::DisplayObject& clip, double ms, std::function<void()> onClip,
+                            std::function<void()> orphan) {
+  if (!cfg_.delaysOwnedByRoom) return clip.delay(ms, std::move(onClip));
+  std::weak_ptr<rt::DisplayObject> weak = clip.weak_from_this();
+  return delay(ms, [weak, onClip = std::move(onClip), orphan = std::move(orphan)] {
+    auto c = weak.lock();
+    if (c && !c->ended()) {
+      if (onClip) onClip();
+    } else if (orphan) {
+      orphan();
+    }
+  });
+}
+
+Room* roomOf(const rt::DisplayObject* obj) {
+  for (auto* p = obj; p; p = p->parent()) {
+    if (auto* r = dynamic_cast<const Room*>(p)) return const_cast<Room*>(r);
+  }
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,376 @@
+#include "fixture_rooms.h"
+
+#include "engine/dial_lock.h"
+#include "engine/display_copy.h"
+#include "engine/exit_sequence.h"
+#include "engine/input_blocker.h"
+#include "engine/pickup_spot.h"
+#include "engine/reveal_clip.h"
+#include "engine/state_restore.h"
+#include "engine/step_chain.h"
+#include "engine/use_target.h"
+#include "engine/zoom_hotspot.h"
+
+namespace fixture {
+
+using engine::ItemAfterUse;
+using engine::PanelConsume;
+
+namespace {
+
+std::shared_ptr<rt::Clip> plainBox(const std::string& name, rt::Rect r) {
+  struct Box : rt::Clip {
+    rt::Look l;
+    const rt::Look* look() const override { return &l; }
+  };
+  auto b = std::make_shared<Box>();
+  rt::Shape s;
+  s.box = r;
+  s.filled = true;
+  b->l.shapes.push_back(s);
+  b->name = name;
+  return b;
+}
+
+engine::RoomConfig configA() {
+  engine::RoomConfig c;
+  c.level = 2;
+  c.itemCount = 32;
+  c.servedFlags = 10;
+  c.hubs = {
+      {"zoomarr", "hit", "hitfun", {"bg1"}, {"", "s2", "s3", "s4", "s5", "s1"}},
+      {"zoomarr1", "hitj", "hitjfun", {"s1"}, {"", "s6"}},
+  };
+  engine::PanelSpec chest;
+  chest.item = 6;
+  chest.panel = "panel1_mc";
+  chest.close = "close1";
+  chest.consume = PanelConsume::ByFlag;
+  chest.contents = {7, 8};
+  chest.consumedFlag = "a6";
+  engine::PanelSpec card;
+  card.item = 9;
+  card.panel = "panel2_mc";
+  card.close = "close2";
+  c.panels = {chest, card};
+  using R = engine::UseRule;
+  c.rules = {
+      R::at(1, 1).serves("use1").blocks().shows(2).removesItem(),
+      R::at(2, 2).needs({"use1"}).serves("use2").blocks().shows(2).removesItem(),
+      R::at(4, 3).serves("use3").shows(2).removesItem(),
+      R::at(5, 4).serves("use4").blocks().shows(2),
+      R::at(5, 5).serves("use5").blocks().shows(2),
+      R::at(11, 6).serves("use6").blocks().shows(2).advertises().hidesItem(),
+      R::at(11, 7).serves("use7").blocks().shows(2).hidesItem(),
+  };
+  engine::MultiUse m5, m11;
+  m5.item = 5;
+  m5.served = {"use4", "use5"};
+  m11.item = 11;
+  m11.served = {"use6", "use7"};
+  c.multiUse = {m5, m11};
+  return c;
+}
+
+engine::RoomConfig configB() {
+  engine::RoomConfig c;
+  c.level = 5;
+  auto& n = c.names;
+  n.bar = "storagedevice";
+  n.item = "stobj";
+  n.pickup = "thing";
+  n.taken = "th";
+  n.target = "hitstobj";
+  n.served = "b";
+  n.removed = "d";
+  n.backButton = "back_btn";
+  n.backArray = "backarray";
+  n.nextCover = "nhit";
+  n.prevCover = "phit";
+  n.gameStart = "gamestart";
+  n.panelOpen = "pc";
+  n.addfun = "addstoragefunction";
+  n.selectfn = "selectfun";
+  n.hitfunction = "hitobject";
+  c.itemCount = 36;
+  c.servedFlags = 10;
+  c.pages = 6;
+  c.startDelayMs = 0;
+  c.hideEveryStart = {};
+  c.hideFirstStart = {"ophide", "stop_panel"};
+  c.coversAtStart = true;
+  c.buttonAlphaAtStart = 0.58;
+  c.hubs = {{"bg1array", "hit", "hitfun", {"bg1", "z1"}, {"", "z2", "z3", "z1"}}};
+  c.useCurrentbg = true;
+  c.animationBlocker = "stop_panel";
+  c.panelBlocker = "stop_panel";
+  engine::PanelSpec pouch;
+  pouch.item = 2;
+  pouch.panel = "panel1";
+  pouch.close = "close1";
+  pouch.open = {526.8, 313.45};
+  pouch.parked = {537.2, 1289.9};
+  pouch.moveMs = 0;
+  pouch.closeOn = rt::Ev::Down;
+  pouch.keepSelection = true;
+  pouch.consume = PanelConsume::Sweep;
+  c.panels = {pouch};
+  c.closeKeepsSelection = true;
+  c.itemGlow = rt::Glow{{255, 255, 255, 255}, 1, 5, 5, 4, 4, false, false};
+  c.slotGlow = rt::Glow{{255, 255, 255, 255}, 1, 7, 7, 5, 5, false, false};
+  c.rulesByView = true;
+  c.clearFixEachTry = true;
+  c.sweepAfterUse = true;
+  using R = engine::UseRule;
+  c.rules = {
+      R::inView(1, "z2").needs({"!b1"}).serves("b1").blocks().shows("pipe", 2).hidesTarget(),
+      R::inView(3, "z3").needs({"bt1", "bt2", "!b2"}).serves("b2"),
+      R::inView(5, "z2").needs({"!b3"}).serves("b3").counts("objcout"),
+      R::inView(5, "z3").needs({"!b4"}).serves("b4").counts("objcout"),
+  };
+  engine::MultiUse m5;
+  m5.item = 5;
+  m5.counter = "objcout";
+  m5.uses = 2;
+  m5.advert = false;
+  c.multiUse = {m5};
+  c.removals = {{1, {"b1"}}, {2, {"th4"}}, {3, {"b2"}}};
+  engine::CountedItem sticks;
+  sticks.piecePrefix = "stick";
+  sticks.pieceFlag = "bt";
+  sticks.item = 3;
+  sticks.count = "gcout1";
+  sticks.total = "gtcout1";
+  sticks.text = "txt1";
+  c.counted = {sticks};
+  c.stepMs = 200;
+  c.delaysOwnedByRoom = true;
+  c.endScreen = "scorepage";
+  c.incAfterScore = false;
+  return c;
+}
+
+// --- Clips of the fixture rooms ---
+
+class FxSpot : public engine::PickupSpot {};
+
+class FxBox : public engine::UseTarget {
+ protected:
+  void onRest() override { engine::offerPickups(*this); }
+};
+
+class FxCrate : public engine::UseTarget {
+ protected:
+  int item() const override { return 11; }
+};
+
+class FxDoor : public engine::UseTarget {
+ protected:
+  void onRest() override { engine::wireZoom(child("doorhit"), {"s6", "ph3"}); }
+};
+
+class FxMember : public engine::UseTargetGroup {
+ protected:
+  int item() const override { return 5; }
+  std::vector<std::string> groupServed() const override { return {"use4", "use5"}; }
+  std::string groupFlag() const override { return "ph5"; }
+  void groupEffect(engine::Room& room) override {
+    room.flags().setInt("groupFired", room.flags().getInt("groupFired") + 1);
+  }
+};
+
+class FxLock : public engine::DialLock {
+ public:
+  FxLock() : DialLock(lockOptions(), {0, 2, 3, 4}, 5) {}
+  static engine::PuzzleOptions lockOptions() {
+    engine::PuzzleOptions o;
+    o.pieces = 3;
+    o.solvedFlag = "openlock";
+    o.gate = {"ph2"};
+    o.skipArmIfSolved = true;
+    return o;
+  }
+
+ protected:
+  void effect(engine::Room& room) override { room.freefun("openlock", "fr1", 9); }
+};
+
+class FxClue : public engine::RevealClip {
+ protected:
+  std::string clueName() const override { return "clues1"; }
+  std::string clueFlag() const override { return "ph2"; }
+};
+
+class FxExit : public engine::ExitSequence {
+ public:
+  void armHand() {
+    if (auto* h = child("rohand")) {
+      h->hand = true;
+      h->on(rt::Ev::Down, "rohand", [this](rt::PointerEvent&) {
+        setFlag("ph30");
+        gotoAndStop(3);
+      });
+    }
+  }
+  void last() {
+    if (engine::Room* r = room()) {
+      if (auto* b = r->part("backbtn")) b->visible = false;
+    }
+    handOff();
+  }
+};
+
+class FxPipe : public engine::UseTarget {
+ protected:
+  std::vector<std::string> hitNames() const override { return {"pipe_hit"}; }
+};
+
+}  // namespace
+
+// --- Fake shell ---
+
+FakeShell::FakeShell() {
+  name = "shell";
+}
+
+void FakeShell::init() {
+  options_ = plainBox("options", {1100, 620, 80, 60});
+  ophide_ = plainBox("ophide", {1100, 620, 80, 60});
+  addChild(options_);
+  addChild(ophide_);
+}
+
+int FakeShell::count(const std::string& call) const {
+  int n = 0;
+  for (const auto& c : calls) n += c == call ? 1 : 0;
+  return n;
+}
+
+// --- Fixture room A ---
+
+FixtureRoom::FixtureRoom() : Room(configA()) {
+  for (auto [n, p] : {std::pair{"ph1", &ph1},
+                      {"ph2", &ph2},
+                      {"ph3", &ph3},
+                      {"ph5", &ph5},
+                      {"ph30", &ph30},
+                      {"openlock", &openlock},
+                      {"a6", &a6},
+                      {"fr1", &fr1}}) {
+    flags().add(n, p);
+  }
+  flags().add("groupFired", &groupFired);
+}
+
+void FixtureRoom::bg1() {
+  enterHub("bg1");
+}
+
+void FixtureRoom::s1() {
+  enterView("bg1");
+  enterHub("s1");
+}
+
+void FixtureRoom::s2() {
+  enterView("bg1");
+  engine::wireZoom(child("fwd"), {"s6", "ph1"});
+  engine::restore(*this, "box", {{"use1", 4}});
+  engine::restore(*this, "door", {{"use2", 2}});
+  engine::restore(*this, "crate", {{"use6", 3}});
+}
+
+void FixtureRoom::s3() {
+  enterView("bg1");
+}
+
+void FixtureRoom::s4() {
+  enterView("bg1");
+  engine::restore(*this, "exitclip", {{"use3", 2}, {"ph30", 3}});
+}
+
+void FixtureRoom::s5() {
+  enterView("bg1");
+  engine::restore(*this, "g1", {{"use4", 2}});
+  engine::restore(*this, "g2", {{"use5", 2}});
+  engine::restore(*this, "crate2", {{"use7", 3}});
+}
+
+void FixtureRoom::s6() {
+  enterView("s2");
+}
+
+// --- Fixture room B ---
+
+FixtureRoomB::FixtureRoomB() : Room(configB()) {
+  flags().add("bt1", &bt1);
+  flags().add("bt2", &bt2);
+  flags().add("gcout1", &gcout1);
+  flags().add("gtcout1", &gtcout1);
+  flags().add("objcout", &objcout);
+}
+
+void FixtureRoomB::bg1() {
+  currentbg("bg1");
+  enterHub("bg1");
+}
+
+void FixtureRoomB::z1() {
+  currentbg("z1");
+  enterView("bg1");
+  enterHub("z1");
+}
+
+void FixtureRoomB::z2() {
+  currentbg("z2");
+  enterView("bg1");
+  engine::offerPickups(*this);
+  for (const char* s : {"stick1", "stick2"}) {
+    if (auto* st = child(s)) {
+      st->hand = true;
+      st->on(rt::Ev::Down, "addfun1", [this](rt::PointerEvent& e) { addfun1(e); });
+    }
+  }
+  engine::wireTargets(*this);
+  engine::restore(*this, "pipe", {{"b1", 3}});
+}
+
+void FixtureRoomB::z3() {
+  currentbg("z3");
+  enterView("z1");
+  engine::wireTargets(*this, {"tap_hit"});
+}
+
+void registerAll(rt::Runtime& rt) {
+  auto& reg = rt.classes();
+  reg.define<FixtureRoom>("fixture2")
+      .script("bg1", &FixtureRoom::bg1)
+      .script("s1", &FixtureRoom::s1)
+      .script("s2", &FixtureRoom::s2)
+      .script("s3", &FixtureRoom::s3)
+      .script("s4", &FixtureRoom::s4)
+      .script("s5", &FixtureRoom::s5)
+      .script("s6", &FixtureRoom::s6);
+  reg.define<FixtureRoomB>("fixtureB")
+      .script("bg1", &FixtureRoomB::bg1)
+      .script("z1", &FixtureRoomB::z1)
+      .script("z2", &FixtureRoomB::z2)
+      .script("z3", &FixtureRoomB::z3);
+  reg.define<FxSpot>("FxSpot");
+  auto box = reg.define<FxBox>("FxBox");
+  engine::bindChain(box, {{2, 3}, {3, 4}}, 4);
+  auto crate = reg.define<FxCrate>("FxCrate");
+  engine::bindChain(crate, {{2, 3}}, 3);
+  auto door = reg.define<FxDoor>("FxDoor");
+  engine::bindChain(door, {}, 2);
+  auto member = reg.define<FxMember>("FxMember");
+  engine::bindChain(member, {}, 2);
+  reg.define<FxLock>("FxLock");
+  reg.define<FxClue>("FxClue");
+  reg.define<FxExit>("FxExit").script(2, &FxExit::armHand).script(3, &FxExit::last);
+  auto pipe = reg.define<FxPipe>("FxPipe");
+  engine::bindChain(pipe, {{2, 3}}, 3);
+  rt.library().loadFile(ENGINE_FIXTURES "/engine_fixture.json");
+  rt.library().validate(reg);
+}
+
+}  // namespace fixture

@@ -1,0 +1,71 @@
+// Two fixture rooms on the engine, configured in opposite ways on every variation point,
+// their clips, and a fake shell that records what the rooms ask of it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/shell_api.h"
+#include "engine/room.h"
+#include "runtime/runtime.h"
+
+namespace fixture {
+
+// A shell stand-in: records the calls and owns `options` and `ophide`.
+class FakeShell : public rt::Clip, public common::ShellApi {
+ public:
+  FakeShell();
+  void interAdFun() override { calls.push_back("interAdFun"); }
+  void startClock(int level) override { calls.push_back("startClock" + std::to_string(level)); }
+  void stopClock(int level) override { calls.push_back("stopClock" + std::to_string(level)); }
+  void scoreFunc(int level) override { calls.push_back("scoreFunc" + std::to_string(level)); }
+  void incFunc() override { calls.push_back("incFunc"); }
+  rt::DisplayObject* options() override { return options_.get(); }
+  rt::DisplayObject* ophide() override { return ophide_.get(); }
+  void gotoScreen(const std::string& label) override { calls.push_back("goto:" + label); }
+  int currentLevel() const override { return 2; }
+  int count(const std::string& call) const;
+  void init();
+  std::vector<std::string> calls;
+
+ private:
+  std::shared_ptr<rt::Clip> options_, ophide_;
+};
+
+// Level-2 shaped: two hub tables, 100 ms start, separate blockers, tweened panels
+// consumed by flag, one glow, rules keyed by target, clip-owned 300 ms steps.
+class FixtureRoom : public engine::Room {
+ public:
+  FixtureRoom();
+  bool ph1 = false, ph2 = false, ph3 = false, ph5 = false, ph30 = false;
+  bool openlock = false, a6 = false, fr1 = false;
+  int groupFired = 0;
+  void bg1();
+  void s1();
+  void s2();
+  void s3();
+  void s4();
+  void s5();
+  void s6();
+  void tweeningFunc2() { tweeningFunc(); }
+};
+
+// The other way: other names, six pages, start at once, one shared blocker, instant
+// panels closed on press keeping the selection, removal sweep, two glows, view-keyed
+// rules, counted pick-ups, 200 ms steps owned by the room, final-score ending.
+class FixtureRoomB : public engine::Room {
+ public:
+  FixtureRoomB();
+  bool bt1 = false, bt2 = false;
+  int gcout1 = 0, gtcout1 = 0, objcout = 0;
+  void bg1();
+  void z1();
+  void z2();
+  void z3();
+};
+
+// Registers the rooms and clips and loads the fixture artwork.
+void registerAll(rt::Runtime& rt);
+
+}  // namespace fixture
