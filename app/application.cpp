@@ -1,16 +1,35 @@
 #include "app/application.h"
 
 #include "runtime/package_loader.h"
+#ifdef WENDLOW_HAVE_SHELL
 #include "shell/shell.h"
+#endif
 
 namespace app {
 
 namespace {
 
-// --- game classes and start (the shell takes this over) ---
+// --- game classes and start ---
+#ifdef WENDLOW_HAVE_SHELL
 void registerGame(rt::ClassRegistry& classes) { shell::registerClasses(classes); }
 
 void startGame(rt::Runtime& rt) { shell::start(rt); }
+#else
+// Without the shell the application shows its name only.
+void registerGame(rt::ClassRegistry&) {}
+
+void startGame(rt::Runtime& rt) {
+  auto title = std::make_shared<rt::Clip>();
+  title->name = "placeholder";
+  rt::TextSpec spec;
+  spec.box = {0, 320, 1200, 60};
+  spec.text = "Wendlow";
+  spec.size = 48;
+  spec.align = rt::TextAlign::Centre;
+  title->addChild(std::make_shared<rt::TextField>(spec));
+  rt.stage().addChild(title);
+}
+#endif
 // --- end of game classes and start ---
 
 }  // namespace
