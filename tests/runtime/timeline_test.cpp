@@ -198,6 +198,25 @@ TEST_F(Timeline, PlayingClipsAdvanceOncePerFrameAndWrap) {
   EXPECT_EQ(player->currentFrame(), 1);
 }
 
+TEST(Playing, AFrameReachedByPlayingRunsItsScriptAndAStopHolds) {
+  rttest::Harness h;
+  std::vector<int> seen;
+  struct Tik : rt::Clip {};
+  h.rt->classes()
+      .define<Tik>("Tik")
+      .script(2, std::function<void(Tik&)>([&seen](Tik&) { seen.push_back(2); }))
+      .script(3, std::function<void(Tik&)>([&seen](Tik& t) {
+                seen.push_back(3);
+                t.stop();
+              }));
+  h.load(R"({"symbols": {"Tik": {"frames": 5, "autoplay": true}}})");
+  auto tik = h.rt->create("Tik");
+  h.rt->stage().addChild(tik);
+  h.rt->advanceFrames(10);
+  EXPECT_EQ(seen, (std::vector<int>{2, 3}));
+  EXPECT_EQ(tik->currentFrame(), 3);
+}
+
 TEST_F(Timeline, ChildLookupByPath) {
   counter->gotoAndStop(2);
   EXPECT_EQ(h.rt->stage().find("missing.early"), nullptr);
