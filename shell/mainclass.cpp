@@ -114,6 +114,7 @@ void Mainclass::leaveGame() {
   request_ = 0;
   load_ = 0;
   panelOpen_ = false;
+  levelHasClock_ = false;
   // The room stays in bgClip, but nothing of it may run once the game screen is gone.
   if (bgClip) bgClip->end();
   if (ldr) ldr->end();
@@ -276,6 +277,7 @@ void Mainclass::levelSelected(rt::DisplayObject& button) {
 void Mainclass::addlevel() {
   stop();
   panelOpen_ = false;
+  levelHasClock_ = lev >= 1 && lev <= kClockLevels;
   // The start belongs to this visit of the game screen: it dies with the level container.
   rt::DisplayObject* owner = child("cont_mc");
   (owner ? owner : this)->delay(10, [this] { startFunc(); });
@@ -311,6 +313,7 @@ void Mainclass::startFunc() {
                   << "\" in this build; nothing to play\n";
       }
       setVisible(loader, true);
+      levelHasClock_ = false;
       return;
     }
     bgClip = room;
@@ -320,7 +323,10 @@ void Mainclass::startFunc() {
 
   setVisible(loader, true);
   const std::string url = lev <= 10 ? URLArray[static_cast<std::size_t>(lev)] : std::string();
-  if (url.empty()) return;  // no content for this level
+  if (url.empty()) {  // no content for this level
+    levelHasClock_ = false;
+    return;
+  }
   const std::uint64_t start = starts_;
   const int level = lev;
   std::weak_ptr<rt::DisplayObject> self = weak_from_this();

@@ -152,6 +152,7 @@ class Mainclass : public rt::Clip, public rt::Fields, public common::ShellApi {
 
   ShellSettings settings_;
   bool panelOpen_ = false;
+  bool levelHasClock_ = false;  // whether the level shown has a clock to pause and resume
   bool stageSet_ = false;
   std::uint64_t starts_ = 0;  // counts level starts, so that late completions are dropped
   rt::RequestId request_ = 0;

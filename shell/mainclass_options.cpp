@@ -48,7 +48,7 @@ void Mainclass::optionsFunc() {
 
 void Mainclass::closeOptionsPanel() {
   panelOpen_ = false;
-  startClock(lev);
+  if (levelHasClock_) startClock(lev);
   if (auto* s = child("stopPanel")) s->visible = false;
   if (auto* panel = child("optionsPanel")) {
     runtime()->tweens().to(*panel, {{rt::Prop::X, 600}, {rt::Prop::Y, -350}}, 500);
