@@ -1,0 +1,106 @@
+// Draws the display tree with SDL_Renderer: the looks' shapes and captions, text fields,
+// lines drawn by code, alpha multiplied down the tree, clip rectangles, glows as an outer
+// halo; then the simulated adverts on top in window pixels. Shapes go through
+// SDL_RenderGeometry in batches; text is rendered once with SDL2_ttf and kept as textures.
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "runtime/display.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace ads {
+class SimAdverts;
+}
+
+namespace sdlapp {
+
+class Renderer {
+ public:
+  // TTF_Init must have been called; the font is found through fontconfig. Without a font,
+  // text is left out (said once on stderr) and everything else is drawn.
+  explicit Renderer(SDL_Renderer* renderer);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  bool hasFont() const { return !fontPath_.empty(); }
+
+  // Clears the output and draws the stage stretched to `outW`×`outH` pixels.
+  void drawStage(const rt::Stage& stage, int outW, int outH);
+  // Draws the banner and a showing interstitial over everything, in window pixels.
+  void drawAdverts(const ads::SimAdverts& adverts, int outW, int outH);
+  // Sends the batched shapes to SDL (done by the draw calls; needed before reading pixels
+  // only when drawing was done otherwise).
+  void flush();
+
+  std::size_t cachedTexts() const { return texts_.size(); }
+
+ private:
+  // Local -> window transform: no rotation is used, so an offset and a scale per axis.
+  struct Xform {
+    double ox = 0, oy = 0, kx = 1, ky = 1;
+    rt::Point apply(rt::Point p) const { return {ox + p.x * kx, oy + p.y * ky}; }
+  };
+  struct TextKey {
+    std::string text;
+    int px;
+    int wrap;
+    int align;
+    bool operator<(const TextKey& o) const {
+      return std::tie(text, px, wrap, align) < std::tie(o.text, o.px, o.wrap, o.align);
+    }
+  };
+  struct TextTexture {
+    SDL_Texture* tex = nullptr;
+    int w = 0, h = 0;
+    std::uint64_t used = 0;
+  };
+
+  void drawObject(const rt::DisplayObject& obj, const Xform& parent, double parentAlpha);
+  void drawShape(const rt::Shape& s, const Xform& x, double alpha);
+  void drawGlow(const rt::DisplayObject& obj, double alpha);
+  void drawLines(const std::vector<rt::DrawnLine>& lines, const Xform& x, double alpha);
+  void drawText(const std::string& text, const rt::Rect& box, double size, rt::Colour colour,
+                rt::TextAlign align, bool centreVertically, const Xform& x, double alpha);
+
+  // Geometry in local coordinates, transformed by `x` into the batch.
+  void fillRect(const rt::Rect& r, const Xform& x, SDL_Color c);
+  void fillRoundRect(const rt::Rect& r, double radius, const Xform& x, SDL_Color c);
+  void fillEllipse(const rt::Rect& r, const Xform& x, SDL_Color c);
+  void fillPolygon(const std::vector<rt::Point>& pts, const Xform& x, SDL_Color c);
+  void strokePath(const std::vector<rt::Point>& pts, bool closed, double width, const Xform& x,
+                  SDL_Color c);
+  void roundRectPath(const rt::Rect& r, double radius, std::vector<rt::Point>& out) const;
+  void ellipsePath(const rt::Rect& r, const Xform& x, std::vector<rt::Point>& out) const;
+  void quad(std::array<rt::Point, 4> windowCorners, SDL_Color c);
+  int vertex(rt::Point window, SDL_Color c);
+  void triangle(int a, int b, int c);
+
+  void setClip(const std::optional<SDL_Rect>& clip);
+  TTF_Font* font(int px);
+  const TextTexture* textTexture(const std::string& text, int px, int wrap, rt::TextAlign align);
+  void trimTextCache();
+
+  SDL_Renderer* r_;
+  std::string fontPath_;
+  std::map<int, TTF_Font*> fonts_;
+  std::map<TextKey, TextTexture> texts_;
+  std::uint64_t frame_ = 0;
+  double stageKx_ = 1, stageKy_ = 1;
+  std::optional<SDL_Rect> clip_;
+  std::vector<SDL_Vertex> verts_;
+  std::vector<int> indices_;
+  std::vector<rt::Point> scratch_;
+};
+
+}  // namespace sdlapp

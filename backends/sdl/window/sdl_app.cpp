@@ -1,0 +1,237 @@
+#include "backends/sdl/window/sdl_app.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <optional>
+
+#include "backends/ads/sim_adverts.h"
+#include "backends/sdl/window/frame_pacer.h"
+#include "backends/sdl/window/input.h"
+#include "backends/sdl/window/renderer.h"
+#include "backends/sdl/window/sdl_host.h"
+
+namespace sdlapp {
+
+namespace {
+
+double nowMs() {
+  static const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 / freq;
+}
+
+// SDL, the window and the renderer, released in the right order whatever way run() ends.
+struct Video {
+  bool sdl = false, ttf = false, img = false;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  ~Video() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    if (img) IMG_Quit();
+    if (ttf) TTF_Quit();
+    if (sdl) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+};
+
+Viewport windowViewport(SDL_Window* w) {
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(w, &ww, &wh);
+  return {static_cast<double>(ww), static_cast<double>(wh)};
+}
+
+void outputSize(SDL_Renderer* r, int& w, int& h) {
+  w = h = 0;
+  SDL_GetRendererOutputSize(r, &w, &h);
+}
+
+bool savePng(SDL_Renderer* r, int w, int h, const std::string& file) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+  if (!s) return false;
+  bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGB24, s->pixels, s->pitch) == 0 &&
+            IMG_SavePNG(s, file.c_str()) == 0;
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+// Shows the hand cursor while the pointer is over an object (or a descendant of one) that
+// asks for it.
+class Cursor {
+ public:
+  Cursor()
+      : arrow_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)),
+        hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {}
+  ~Cursor() {
+    if (arrow_) SDL_FreeCursor(arrow_);
+    if (hand_) SDL_FreeCursor(hand_);
+  }
+  Cursor(const Cursor&) = delete;
+  Cursor& operator=(const Cursor&) = delete;
+
+  void update(rt::Runtime& app, bool advertShowing) {
+    bool hand = false;
+    if (!advertShowing) {
+      rt::DisplayObject* t = app.handTarget();
+      if (!t) t = app.hitTest(app.pointer());
+      for (rt::DisplayObject* o = t; o; o = o->parent()) {
+        if (o->hand) {
+          hand = true;
+          break;
+        }
+      }
+    }
+    if (hand == shownHand_) return;
+    shownHand_ = hand;
+    SDL_Cursor* c = hand ? hand_ : arrow_;
+    if (c) SDL_SetCursor(c);
+  }
+
+ private:
+  SDL_Cursor* arrow_;
+  SDL_Cursor* hand_;
+  bool shownHand_ = false;
+};
+
+// Number of frames after which a benchmark run ends itself (WENDLOW_BENCH_FRAMES); 0: never.
+// The first presented frame is announced on stderr so a benchmark can time the start.
+long benchFrames() {
+  const char* v = std::getenv("WENDLOW_BENCH_FRAMES");
+  return v ? std::max(0L, std::strtol(v, nullptr, 10)) : 0L;
+}
+
+}  // namespace
+
+int run(const Options& o, std::function<std::unique_ptr<rt::Runtime>(rt::Services)> makeApp,
+        rt::Services services) {
+  std::optional<ads::AdMode> mode = ads::parseAdMode(o.ads);
+  if (!mode) {
+    std::fprintf(stderr, "wendlow: bad --ads value '%s' (never, ready or after=MS)\n",
+                 o.ads.c_str());
+    return 2;
+  }
+  if (o.width < 0 || o.height < 0 || !std::isfinite(o.atMs) || o.atMs < 0) {
+    std::fprintf(stderr, "wendlow: bad window size or time\n");
+    return 2;
+  }
+  const bool shot = !o.screenshot.empty();
+  // A screenshot is taken of a desktop window of the asked size, never of the full screen.
+  const bool fullscreen = o.fullscreen && !shot;
+
+  Video v;
+  // Mouse clicks must not also arrive as touches; touches arriving as mouse clicks are
+  // filtered out by Input.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "wendlow: cannot start the video system: %s\n", SDL_GetError());
+    return 1;
+  }
+  v.sdl = true;
+  if (TTF_Init() != 0) {
+    std::fprintf(stderr, "wendlow: cannot start SDL_ttf: %s\n", TTF_GetError());
+    return 1;
+  }
+  v.ttf = true;
+  v.img = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+
+  int w = o.width > 0 ? o.width : static_cast<int>(rt::Stage::kWidth);
+  int h = o.height > 0 ? o.height : static_cast<int>(rt::Stage::kHeight);
+  Uint32 flags = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
+  v.window =
+      SDL_CreateWindow("Wendlow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  if (!v.window) {
+    std::fprintf(stderr, "wendlow: cannot open the window: %s\n", SDL_GetError());
+    return 1;
+  }
+  v.renderer = SDL_CreateRenderer(v.window, -1, 0);
+  if (!v.renderer) v.renderer = SDL_CreateRenderer(v.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!v.renderer) {
+    std::fprintf(stderr, "wendlow: cannot create a renderer: %s\n", SDL_GetError());
+    return 1;
+  }
+
+  // The advert's ready delay runs on the game's clock, which the loop keeps with real time.
+  rt::Runtime* clockOf = nullptr;
+  auto hostOwned = std::make_unique<SdlHost>(v.window, fullscreen);
+  auto advertsOwned = std::make_unique<ads::SimAdverts>(
+      *mode, [&clockOf] { return clockOf ? clockOf->clock().now() : 0.0; });
+  SdlHost* host = hostOwned.get();
+  ads::SimAdverts* adverts = advertsOwned.get();
+  services.host = std::move(hostOwned);
+  services.adverts = std::move(advertsOwned);
+
+  Renderer renderer(v.renderer);
+  std::unique_ptr<rt::Runtime> app;
+  try {
+    app = makeApp(std::move(services));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "wendlow: the game could not start: %s\n", e.what());
+    return 1;
+  }
+  if (!app) {
+    std::fprintf(stderr, "wendlow: the game could not start\n");
+    return 1;
+  }
+  clockOf = app.get();
+
+  int outW = 0, outH = 0;
+  auto draw = [&] {
+    outputSize(v.renderer, outW, outH);
+    renderer.drawStage(app->stage(), outW, outH);
+    renderer.drawAdverts(*adverts, outW, outH);
+  };
+
+  if (shot) {
+    if (o.atMs > 0) app->advance(o.atMs);
+    draw();
+    bool ok = savePng(v.renderer, outW, outH, o.screenshot);
+    if (!ok)
+      std::fprintf(stderr, "wendlow: cannot write %s: %s\n", o.screenshot.c_str(), SDL_GetError());
+    app.reset();
+    return ok ? 0 : 1;
+  }
+
+  Input input(*app, adverts);
+  Cursor cursor;
+  const long stopAfter = benchFrames();
+  long presented = 0;
+  auto present = [&] {
+    draw();
+    SDL_RenderPresent(v.renderer);
+    if (++presented == 1 && stopAfter > 0) {
+      std::fprintf(stderr, "wendlow: first frame presented\n");
+      std::fflush(stderr);
+    }
+  };
+
+  present();
+  FramePacer pacer(nowMs(), rt::Runtime::kFps);
+  auto done = [&] {
+    return input.quitRequested() || host->exitRequested() ||
+           (stopAfter > 0 && presented >= stopAfter);
+  };
+  while (!done()) {
+    SDL_Event e;
+    while (!done() && SDL_PollEvent(&e)) input.handle(e, windowViewport(v.window));
+    if (done()) break;
+    int n = pacer.step(nowMs());
+    if (n > 0) {
+      app->advanceFrames(n);
+      if (done()) break;
+      present();
+    } else {
+      double wait = pacer.nextDueMs() - nowMs();
+      SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(wait))));
+    }
+    cursor.update(*app, adverts->interstitialShowing());
+  }
+  app.reset();
+  return 0;
+}
+
+}  // namespace sdlapp
