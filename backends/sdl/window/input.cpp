@@ -4,6 +4,16 @@
 
 namespace sdlapp {
 
+bool handCursorWanted(rt::Runtime& rt) {
+  rt::DisplayObject* t = rt.handTarget();
+  // The object last under the pointer, unless the tree changed under a still pointer.
+  if (!t || t->ended() || !t->shownOnStage()) t = rt.hitTest(rt.pointer());
+  for (rt::DisplayObject* o = t; o; o = o->parent()) {
+    if (o->hand) return true;
+  }
+  return false;
+}
+
 void Input::down(rt::Point windowPos, const Viewport& vp) {
   if (adverts_ && adverts_->pointerDown()) return;
   rt_.pointerDown(vp.toStage(windowPos));

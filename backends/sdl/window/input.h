@@ -17,6 +17,10 @@ class SimAdverts;
 
 namespace sdlapp {
 
+// Whether the pointer is over an object that asks for the hand cursor, or over a
+// descendant of one.
+bool handCursorWanted(rt::Runtime& rt);
+
 class Input {
  public:
   // `adverts` may be null.

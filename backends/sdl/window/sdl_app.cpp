@@ -75,17 +75,7 @@ class Cursor {
   Cursor& operator=(const Cursor&) = delete;
 
   void update(rt::Runtime& app, bool advertShowing) {
-    bool hand = false;
-    if (!advertShowing) {
-      rt::DisplayObject* t = app.handTarget();
-      if (!t) t = app.hitTest(app.pointer());
-      for (rt::DisplayObject* o = t; o; o = o->parent()) {
-        if (o->hand) {
-          hand = true;
-          break;
-        }
-      }
-    }
+    bool hand = !advertShowing && handCursorWanted(app);
     if (hand == shownHand_) return;
     shownHand_ = hand;
     SDL_Cursor* c = hand ? hand_ : arrow_;

@@ -174,3 +174,29 @@ TEST(WindowInput, TapOnAShowingInterstitialClosesItAndNeverReachesTheGame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WindowInput, HandCursorShowsOverObjectsThatAskForItAndTheirChildren) {
+  Game g;
+  auto button = scene::group(0, 0, "button");
+  button->hand = true;
+  button->addChild(scene::box(100, 100, 50, 50, {0, 200, 0, 255}, "face"));
+  g.rt.stage().addChild(button);
+  struct Case {
+    double x, y;
+    bool hand;
+  };
+  const Case cases[] = {{125, 125, true}, {300, 300, false}, {149, 149, true}, {151, 125, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    g.rt.pointerMove({c.x, c.y});
+    EXPECT_EQ(sdlapp::handCursorWanted(g.rt), c.hand);
+  }
+  // The object under a still pointer goes away: the cursor follows what is there now.
+  g.rt.pointerMove({125, 125});
+  button->visible = false;
+  EXPECT_FALSE(sdlapp::handCursorWanted(g.rt));
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+// The window's main loop: real time drives the virtual clock, events from SDL's queue reach
+// the game through the exact-fit transform, and the game's exit ends the loop cleanly.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "backends/sdl/window/sdl_app.h"
+#include "runtime/fakes.h"
+#include "scene.h"
+
+namespace {
+
+sdlapp::Options windowOptions(int w, int h) {
+  sdlapp::Options o;
+  o.width = w;
+  o.height = h;
+  o.fullscreen = false;
+  o.ads = "never";
+  return o;
+}
+
+TEST(WindowLoop, GameExitEndsTheLoopAndTheClockNeverRunsAheadOfRealTime) {
+  double exitAt = -1;
+  std::int64_t framesAtExit = -1;
+  auto make = [&](rt::Services s) {
+    auto rt = std::make_unique<rt::Runtime>(std::move(s));
+    rt::Runtime* raw = rt.get();
+    rt->stage().delay(410, [raw, &exitAt, &framesAtExit] {
+      exitAt = raw->clock().now();
+      framesAtExit = raw->frameCount();
+      raw->host().exit();
+    });
+    return rt;
+  };
+  auto t0 = std::chrono::steady_clock::now();
+  EXPECT_EQ(sdlapp::run(windowOptions(300, 175), make, rt::makeFakeServices(nullptr)), 0);
+  double realMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  EXPECT_GE(exitAt, 410);
+  EXPECT_GE(realMs, exitAt);    // frames run only once their real time has come
+  EXPECT_EQ(framesAtExit, 12);  // 410 ms at 30 frames a second
+}
+
+TEST(WindowLoop, QueuedEventsReachTheGameAtStagePositions) {
+  std::vector<std::string> log;
+  auto make = [&](rt::Services s) {
+    auto rt = std::make_unique<rt::Runtime>(std::move(s));
+    rt::Runtime* raw = rt.get();
+    auto left = scene::box(0, 0, 600, 700, {200, 0, 0, 255}, "left");
+    auto right = scene::box(600, 0, 600, 700, {0, 0, 200, 255}, "right");
+    for (auto* b : {left.get(), right.get()}) {
+      std::string n = b->name;
+      b->on(rt::Ev::Click, "log", [&log, n](rt::PointerEvent&) { log.push_back(n); });
+      rt->stage().addChild(b == left.get() ? left : right);
+    }
+    // The back key's default ends the application.
+    raw->onKey("log", [&log](rt::KeyEvent& e) { log.push_back("key " + e.key); });
+    // A 400x100 window: window x 250 is stage x 750.
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 250;
+    e.button.y = 50;
+    SDL_PushEvent(&e);
+    e.type = SDL_MOUSEBUTTONUP;
+    SDL_PushEvent(&e);
+    SDL_Event k{};
+    k.type = SDL_KEYDOWN;
+    k.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    SDL_PushEvent(&k);
+    return rt;
+  };
+  EXPECT_EQ(sdlapp::run(windowOptions(400, 100), make, rt::makeFakeServices(nullptr)), 0);
+  EXPECT_EQ(log, (std::vector<std::string>{"right", "key back"}));
+}
+
+}  // namespace
