@@ -7,14 +7,31 @@ rt::DisplayObject* Room::bar() const {
   return child(cfg_.names.bar);
 }
 
+rt::DisplayObject* Room::cached(std::vector<std::weak_ptr<rt::DisplayObject>>& cache,
+                                const std::string& prefix, int i) const {
+  // Slots and bar items stand on every frame of the bar, so their lookups are kept; an entry
+  // is trusted only while it is still a live child of the live bar.
+  rt::DisplayObject* b = bar();
+  if (!b) return nullptr;
+  if (cacheBar_.lock().get() != b) {
+    cacheBar_ = b->weak_from_this();
+    slotCache_.assign(cfg_.slots + 1, {});
+    itemCache_.assign(cfg_.itemCount + 1, {});
+  }
+  std::weak_ptr<rt::DisplayObject>& e = cache[static_cast<std::size_t>(i)];
+  std::shared_ptr<rt::DisplayObject> p = e.lock();
+  if (p && !p->ended() && p->parent() == b) return p.get();
+  rt::DisplayObject* found = b->child(prefix + std::to_string(i));
+  e = found ? found->weak_from_this() : std::weak_ptr<rt::DisplayObject>();
+  return found;
+}
+
 rt::DisplayObject* Room::slotClip(int k) const {
-  auto* b = bar();
-  return b && inSlots(k) ? b->child(cfg_.names.slot + std::to_string(k)) : nullptr;
+  return inSlots(k) ? cached(slotCache_, cfg_.names.slot, k) : nullptr;
 }
 
 rt::DisplayObject* Room::barItem(int n) const {
-  auto* b = bar();
-  return b && inItems(n) ? b->child(cfg_.names.item + std::to_string(n)) : nullptr;
+  return inItems(n) ? cached(itemCache_, cfg_.names.item, n) : nullptr;
 }
 
 bool Room::inBar(int n) const {

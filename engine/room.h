@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -148,12 +149,16 @@ class Room : public rt::Clip, public rt::Fields {
   const UseRule* findRule(int item, int target) const;
   void applyRule(const UseRule& rule, rt::DisplayObject* targetObj);
   void indexRules() const;
+  rt::DisplayObject* cached(std::vector<std::weak_ptr<rt::DisplayObject>>& cache,
+                            const std::string& prefix, int i) const;
 
   RoomConfig cfg_;
   FlagTable flags_{*this};
   std::vector<int> free_, objId_, id_, refid_;
   std::vector<bool> consumed_;
   int openPanel_ = 0;
+  mutable std::weak_ptr<rt::DisplayObject> cacheBar_;
+  mutable std::vector<std::weak_ptr<rt::DisplayObject>> slotCache_, itemCache_;
   mutable bool rulesIndexed_ = false;
   mutable std::unordered_map<long long, std::vector<std::size_t>> byTarget_;
   mutable std::map<std::pair<int, std::string>, std::vector<std::size_t>> byView_;

@@ -220,6 +220,9 @@ class FxExit : public engine::ExitSequence {
   }
 };
 
+class FxCopy : public engine::DisplayCopy {};
+class FxBlocker : public engine::InputBlocker {};
+
 class FxPipe : public engine::UseTarget {
  protected:
   std::vector<std::string> hitNames() const override { return {"pipe_hit"}; }
@@ -264,6 +267,7 @@ FixtureRoom::FixtureRoom() : Room(configA()) {
 
 void FixtureRoom::bg1() {
   enterHub("bg1");
+  engine::restore(*this, "copy", {{"use1", 2}});
 }
 
 void FixtureRoom::s1() {
@@ -365,6 +369,9 @@ void registerAll(rt::Runtime& rt) {
   auto member = reg.define<FxMember>("FxMember");
   engine::bindChain(member, {}, 2);
   reg.define<FxLock>("FxLock");
+  reg.define<FxBlocker>("FxBlocker");
+  auto copy = reg.define<FxCopy>("FxCopy");
+  engine::bindCopyFrames(copy, {2});
   reg.define<FxClue>("FxClue");
   reg.define<FxExit>("FxExit").script(2, &FxExit::armHand).script(3, &FxExit::last);
   auto pipe = reg.define<FxPipe>("FxPipe");
