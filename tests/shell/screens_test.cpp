@@ -290,3 +290,46 @@ TEST(LevelStart, LevelsWithoutContentShowTheLoaderAndStartNoClock) {
 
 }  // namespace
 }  // namespace shelltest
+
+namespace shelltest {
+namespace {
+
+TEST(Fields, EveryNamedFieldIsReadableAndTheRoomScopeFollowsBgClip) {
+  Game g;
+  g.toTitle();
+  std::vector<std::string> names = {"lev",          "selectCnt",     "bgClip",    "URLArray",
+                                    "sharedObj",    "pauseSoundVar", "soundVar",  "selvar",
+                                    "overallScore", "overallTime",   "bgmObj",    "bgSoundChannel",
+                                    "appID",        "bannerID",      "fullID",    "ldr",
+                                    "loadedval",    "txtPerct",      "loadingVar"};
+  for (int n = 1; n <= 7; ++n) {
+    for (const char* base : {"gameScore", "timeCount", "tId"})
+      names.push_back(base + std::to_string(n));
+  }
+  for (const std::string& n : names) EXPECT_NO_THROW(g.drv().read("shell." + n)) << n;
+  EXPECT_EQ(std::get<std::string>(g.drv().read("shell.bgmObj")), "bgSound");
+  EXPECT_THROW(g.drv().read("room.started"), rt::DriverError);
+  g.startLevel(3);
+  EXPECT_EQ(std::get<bool>(g.drv().read("room.started")), false);
+  g.rt().advance(100);
+  EXPECT_EQ(std::get<bool>(g.drv().read("room.started")), true);
+  EXPECT_EQ(std::get<std::string>(g.drv().read("shell.bgClip")), "level3");
+}
+
+TEST(Screens, OphideCoversTheOptionsButton) {
+  Game g;
+  g.toTitle();
+  g.startLevel(3);
+  g.rt().advance(100);
+  g.sh().ophide()->visible = true;  // a room's close-up is open
+  EXPECT_NE(g.drv().tap("options"), "");
+  EXPECT_FALSE(g.sh().panelOpen());
+  g.sh().ophide()->visible = false;
+  g.tap("options");
+  EXPECT_TRUE(g.sh().panelOpen());
+  // While the panel is open the backdrop swallows taps meant for the room and the button.
+  EXPECT_NE(g.drv().tap("options"), "");
+}
+
+}  // namespace
+}  // namespace shelltest
