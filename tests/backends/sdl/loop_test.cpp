@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "backends/sdl/window/sdl_app.h"
+#include "backends/sdl/window/sdl_host.h"
 #include "runtime/fakes.h"
 #include "scene.h"
 
@@ -75,6 +76,34 @@ TEST(WindowLoop, QueuedEventsReachTheGameAtStagePositions) {
   };
   EXPECT_EQ(sdlapp::run(windowOptions(400, 100), make, rt::makeFakeServices(nullptr)), 0);
   EXPECT_EQ(log, (std::vector<std::string>{"right", "key back"}));
+}
+
+TEST(SdlHost, RecordsTheStageSetUpKeepsAwakeAndRequestsExit) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* w = SDL_CreateWindow("host", 0, 0, 200, 100, 0);
+  ASSERT_NE(w, nullptr) << SDL_GetError();
+  {
+    // A desktop window asked for on the command line stays a window.
+    sdlapp::SdlHost host(w, false);
+    EXPECT_FALSE(host.displayState().has_value());
+    host.setStage(rt::StageAlign::TopLeft, rt::StageScale::ExactFit,
+                  rt::DisplayState::FullScreenInteractive);
+    EXPECT_EQ(host.displayState(), rt::DisplayState::FullScreenInteractive);
+    EXPECT_EQ(SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN, 0u);
+
+    host.setKeepAwake(true);
+    EXPECT_TRUE(host.keepAwake());
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    host.setKeepAwake(false);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+
+    EXPECT_EQ(host.bytesLoaded(), host.bytesTotal());
+    EXPECT_FALSE(host.exitRequested());
+    host.exit();
+    EXPECT_TRUE(host.exitRequested());
+  }
+  SDL_DestroyWindow(w);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace
