@@ -178,8 +178,9 @@ struct RoomConfig {
 
   // Navigation.
   std::vector<HubTable> hubs{HubTable{}};
-  bool useCurrentbg = false;  // views call currentbg; else the hub has no back button
-  std::vector<std::string> hubLabels{"bg1"};  // labels on which currentbg hides back
+  // Rooms whose views call currentbg: the labels on which it hides the back button.
+  // Other rooms place no back button on their hubs.
+  std::vector<std::string> hubLabels{"bg1"};
 
   // Blockers: "" when the room has none in that role.
   std::string animationBlocker = "stop_mc";

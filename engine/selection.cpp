@@ -70,7 +70,7 @@ void Room::openPanelOf(std::size_t k) {
   if (!panel) return;
   panel->visible = true;
   moveTo(panel, p.open.x, p.open.y, p.moveMs);
-  if (auto* c = panel->find(p.close)) {
+  if (auto* c = p.close.empty() ? nullptr : panel->find(p.close)) {
     std::string key = p.handler.empty() ? "close" + std::to_string(k + 1) + "func" : p.handler;
     c->on(p.closeOn, key, [this, k](rt::PointerEvent&) { closePanel(k); });
   }

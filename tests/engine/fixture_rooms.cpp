@@ -4,6 +4,7 @@
 #include "engine/display_copy.h"
 #include "engine/exit_sequence.h"
 #include "engine/input_blocker.h"
+#include "engine/item_panel.h"
 #include "engine/pickup_spot.h"
 #include "engine/reveal_clip.h"
 #include "engine/state_restore.h"
@@ -101,7 +102,6 @@ engine::RoomConfig configB() {
   c.coversAtStart = true;
   c.buttonAlphaAtStart = 0.58;
   c.hubs = {{"bg1array", "hit", "hitfun", {"bg1", "z1"}, {"", "z2", "z3", "z1"}}};
-  c.useCurrentbg = true;
   c.animationBlocker = "stop_panel";
   c.panelBlocker = "stop_panel";
   engine::PanelSpec pouch;
@@ -114,7 +114,12 @@ engine::RoomConfig configB() {
   pouch.closeOn = rt::Ev::Down;
   pouch.keepSelection = true;
   pouch.consume = PanelConsume::Sweep;
-  c.panels = {pouch};
+  engine::PanelSpec box = pouch;  // a panel whose own clip wires its close button
+  box.item = 4;
+  box.panel = "panel2";
+  box.close = "";
+  box.consume = PanelConsume::Never;
+  c.panels = {pouch, box};
   c.closeKeepsSelection = true;
   c.itemGlow = rt::Glow{{255, 255, 255, 255}, 1, 5, 5, 4, 4, false, false};
   c.slotGlow = rt::Glow{{255, 255, 255, 255}, 1, 7, 7, 5, 5, false, false};
@@ -222,6 +227,12 @@ class FxExit : public engine::ExitSequence {
 
 class FxCopy : public engine::DisplayCopy {};
 class FxBlocker : public engine::InputBlocker {};
+
+class FxSelfPanel : public engine::ItemPanelClip {
+ protected:
+  std::string closeName() const override { return "shut"; }
+  void onClose(engine::Room& room) override { room.closePanel(1); }
+};
 
 class FxPipe : public engine::UseTarget {
  protected:
@@ -370,6 +381,7 @@ void registerAll(rt::Runtime& rt) {
   engine::bindChain(member, {}, 2);
   reg.define<FxLock>("FxLock");
   reg.define<FxBlocker>("FxBlocker");
+  reg.define<FxSelfPanel>("FxSelfPanel");
   auto copy = reg.define<FxCopy>("FxCopy");
   engine::bindCopyFrames(copy, {2});
   reg.define<FxClue>("FxClue");

@@ -133,6 +133,18 @@ TEST_F(RoomB, InstantPanelOnPressKeepsTheSelectionAndTheSweepRemovesIt) {
   EXPECT_TRUE(barInvariants(*h.room));
 }
 
+TEST_F(RoomB, APanelClipWiresItsOwnCloseButton) {
+  give(4, 4);
+  select(4);
+  EXPECT_EQ(h.obj("panel2")->x, 526.8);
+  EXPECT_EQ(h.room->openPanel(), 2);
+  h.tap("panel2.shut");
+  EXPECT_EQ(h.room->openPanel(), 0);
+  EXPECT_EQ(h.obj("panel2")->y, 1289.9);
+  EXPECT_TRUE(h.room->barItem(4)->visible);
+  EXPECT_FALSE(h.obj("stop_panel")->visible);
+}
+
 TEST_F(RoomB, SixPagesKeepPageFourCovered) {
   give(1, 30);
   for (int i = 0; i < 3; ++i) h.room->movenext();
