@@ -59,6 +59,17 @@ void buildScene(rt::Runtime& rt) {
 
   st.addChild(scene::shape(rt::ShapeKind::Ellipse, {1000, 400, 100, 100}, kOrange));
 
+  // A non-convex polygon: an L whose notch must stay empty.
+  auto ell = scene::shape(rt::ShapeKind::Polygon, {}, kGreen);
+  // Listed from the inner corner, so a plain fan from the first corner would fill the notch.
+  ell->shapes.shapes[0].points = {{450, 240}, {370, 240}, {370, 320},
+                                  {350, 320}, {350, 220}, {450, 220}};
+  st.addChild(ell);
+
+  auto rounded = scene::box(950, 220, 120, 80, kMagenta);
+  rounded->shapes.shapes[0].radius = 30;
+  st.addChild(rounded);
+
   auto drawn = scene::group(0, 0);
   drawn->lineStyle(10, kYellow);
   drawn->moveTo(900, 600);
@@ -165,6 +176,13 @@ TEST_P(WindowRender, FixtureSceneHasTheExpectedColoursAtKnownStagePoints) {
       {"lower box where uncovered", 575, 525, kMagenta},
       {"ellipse centre", 1050, 450, kOrange},
       {"ellipse bounds corner", 1005, 405, kBackground},
+      {"polygon, upright of the L", 360, 300, kGreen},
+      {"polygon, bar of the L", 440, 230, kGreen},
+      {"polygon, notch of the L", 395, 290, kBackground},
+      {"polygon, far notch", 440, 310, kBackground},
+      {"rounded box", 1010, 260, kMagenta},
+      {"rounded box, straight edge", 953, 260, kMagenta},
+      {"rounded box, cut corner", 954, 224, kBackground},
       {"line drawn by code", 1000, 601, kYellow},
       {"beside the line", 1000, 620, kBackground},
       {"glowing box", 280, 590, {20, 20, 20, 255}},
@@ -201,6 +219,37 @@ INSTANTIATE_TEST_SUITE_P(Sizes, WindowRender,
                            return std::to_string(info.param.first) + "x" +
                                   std::to_string(info.param.second);
                          });
+
+TEST(WindowScreenshot, ShowingInterstitialCoversTheWholeWindow) {
+  std::string file = tempPng("interstitial");
+  sdlapp::Options o;
+  o.width = 600;
+  o.height = 350;
+  o.fullscreen = false;
+  o.screenshot = file;
+  o.ads = "ready";
+  auto make = [](rt::Services s) {
+    auto rt = std::make_unique<rt::Runtime>(std::move(s));
+    rt->stage().addChild(scene::box(0, 0, 1200, 700, kRed));
+    rt->adverts().showBanner("banner", 320, 50);
+    if (rt->adverts().interstitialReady()) rt->adverts().showInterstitial();
+    return rt;
+  };
+  ASSERT_EQ(sdlapp::run(o, make, rt::makeFakeServices(nullptr)), 0);
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  std::remove(file.c_str());
+  ASSERT_NE(loaded, nullptr);
+  Image img;
+  img.s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+  SDL_FreeSurface(loaded);
+  // Nothing of the game or the banner shows: the advert's backdrop at the corners and
+  // where the banner was, its panel in the middle.
+  const rt::Colour backdrop{28, 32, 44, 255};
+  const int points[][2] = {{0, 0}, {599, 0}, {0, 349}, {599, 349}, {300, 340}};
+  for (auto& p : points) EXPECT_TRUE(near(img.at(p[0], p[1]), backdrop)) << p[0] << "," << p[1];
+  EXPECT_FALSE(near(img.at(150, 175), kRed, 60));
+  EXPECT_FALSE(near(img.at(150, 175), backdrop, 60));
+}
 
 TEST(WindowScreenshot, RendersAtTheAskedVirtualTime) {
   // A box that moves 100 stage pixels to the right after 1000 ms of virtual time.
