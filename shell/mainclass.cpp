@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "settings.h"
+#include "shell/buttons.h"
 #include "shell/preloader.h"
 
 namespace shell {
@@ -125,10 +126,7 @@ void Mainclass::leaveGame() {
 void Mainclass::playPage() {
   stop();
   leaveGame();
-  if (auto* b = child("play_btn")) {
-    b->hand = true;
-    b->on(rt::Ev::Down, "playfun", [this](rt::PointerEvent&) { playfun(); });
-  }
+  wireButton(child("play_btn"), rt::Ev::Down, "playfun", [this] { playfun(); });
   setVisible(child("stopPanel"), false);
   if (!pauseSoundVar) {
     stopAllSound();
@@ -142,14 +140,8 @@ void Mainclass::playPage() {
   runtime()->onFocus("onDeactivate", [this](bool gained) {
     if (!gained) onDeactivate();
   });
-  if (auto* r = child("Rate_mc")) {
-    r->hand = true;
-    r->on(rt::Ev::Click, "ratefun2", [this](rt::PointerEvent&) { rateFun(); });
-  }
-  if (auto* s = child("sound1")) {
-    s->hand = true;
-    s->on(rt::Ev::Click, "muteFunc1", [this](rt::PointerEvent&) { muteFunc1(); });
-  }
+  wireButton(child("Rate_mc"), rt::Ev::Click, "ratefun2", [this] { rateFun(); });
+  wireButton(child("sound1"), rt::Ev::Click, "muteFunc1", [this] { muteFunc1(); });
 }
 
 void Mainclass::playfun() {
@@ -170,10 +162,7 @@ void Mainclass::levelpage() {
   rt::DisplayObject* strip = coml->child("comlevel");
   rt::DisplayObject* next = coml->child("nextlevel");
   rt::DisplayObject* prev = coml->child("prevlevel");
-  if (auto* more = coml->child("more_btn")) {
-    more->hand = true;
-    more->on(rt::Ev::Click, "decorefun", [this](rt::PointerEvent&) { decorefun(); });
-  }
+  wireButton(coml->child("more_btn"), rt::Ev::Click, "decorefun", [this] { decorefun(); });
   if (!selvar && strip) {
     const double c = selectCnt;
     auto place = [&](double x, bool prevShown) {
@@ -193,21 +182,14 @@ void Mainclass::levelpage() {
     else if (c == 9 || c == 10)
       place(-4000, false);
   }
-  if (next) {
-    next->hand = true;
-    next->on(rt::Ev::Down, "nextfunction", [this](rt::PointerEvent&) { nextfunction(); });
-  }
-  if (prev) {
-    prev->hand = true;
-    prev->on(rt::Ev::Down, "prevlevelfun", [this](rt::PointerEvent&) { prevlevelfun(); });
-  }
+  wireButton(next, rt::Ev::Down, "nextfunction", [this] { nextfunction(); });
+  wireButton(prev, rt::Ev::Down, "prevlevelfun", [this] { prevlevelfun(); });
   if (!strip) return;
   auto open = [&](int n) {
     rt::Clip* b = clipOf(strip->child("levl" + std::to_string(n)));
     if (!b) return;
     b->gotoAndStop(2);
-    b->hand = true;
-    b->on(rt::Ev::Down, "levelSelected", [this, b](rt::PointerEvent&) { levelSelected(*b); });
+    wireButton(b, rt::Ev::Down, "levelSelected", [this, b] { levelSelected(*b); });
   };
   if (selectCnt == 1) {
     setVisible(next, false);
@@ -281,11 +263,8 @@ void Mainclass::addlevel() {
   // The start belongs to this visit of the game screen: it dies with the level container.
   rt::DisplayObject* owner = child("cont_mc");
   (owner ? owner : this)->delay(10, [this] { startFunc(); });
-  if (auto* o = child("options")) {
-    o->visible = true;
-    o->hand = true;
-    o->on(rt::Ev::Click, "optionsFunc", [this](rt::PointerEvent&) { optionsFunc(); });
-  }
+  setVisible(child("options"), true);
+  wireButton(child("options"), rt::Ev::Click, "optionsFunc", [this] { optionsFunc(); });
   setVisible(child("stopPanel"), false);
 }
 

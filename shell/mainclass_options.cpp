@@ -1,5 +1,6 @@
 // Mainclass: the options panel, the quit dialog, music and focus, adverts and links, and
 // the fields readable by name.
+#include "shell/buttons.h"
 #include "shell/mainclass.h"
 #include "shell/preloader.h"
 
@@ -19,29 +20,19 @@ void Mainclass::optionsFunc() {
   if (auto* s = child("stopPanel")) s->visible = true;
   rt::DisplayObject* panel = child("optionsPanel");
   if (panel) runtime()->tweens().to(*panel, {{rt::Prop::X, 600}, {rt::Prop::Y, 350}}, 500);
-  if (auto* c = panelPart(panel, "closeOp")) {
-    c->hand = true;
-    c->on(rt::Ev::Click, "closeOptionsPanel", [this](rt::PointerEvent&) { closeOptionsPanel(); });
-  }
+  wireButton(panelPart(panel, "closeOp"), rt::Ev::Click, "closeOptionsPanel",
+             [this] { closeOptionsPanel(); });
   stopClock(lev);
   panelOpen_ = true;
   if (shown == "addlevel") {
-    if (auto* m = panelPart(panel, "menuBtn")) {
-      m->hand = true;
-      m->on(rt::Ev::Click, "menuFunc", [this](rt::PointerEvent&) { menuFunc(); });
-    }
+    wireButton(panelPart(panel, "menuBtn"), rt::Ev::Click, "menuFunc", [this] { menuFunc(); });
   }
-  if (auto* s = panelPart(panel, "sound")) {
-    s->hand = true;
-    s->on(rt::Ev::Click, "muteFunc", [this](rt::PointerEvent&) { muteFunc(); });
-  }
+  wireButton(panelPart(panel, "sound"), rt::Ev::Click, "muteFunc", [this] { muteFunc(); });
   if (auto* w = panelPart(panel, "walk_mc")) {
     w->on(rt::Ev::Click, "walkFun", [this](rt::PointerEvent&) { walkFun(); });
   }
-  if (auto* l = panelPart(panel, "levelSelectBtn")) {
-    l->hand = true;
-    l->on(rt::Ev::Click, "optionsLevSel", [this](rt::PointerEvent&) { optionsLevSel(); });
-  }
+  wireButton(panelPart(panel, "levelSelectBtn"), rt::Ev::Click, "optionsLevSel",
+             [this] { optionsLevSel(); });
   if (auto* s = panelPart(panel, "sound"); s && s->asClip())
     s->asClip()->gotoAndStop(soundVar ? 2 : 1);
 }
@@ -123,14 +114,8 @@ void Mainclass::handleKeys(rt::KeyEvent& key) {
     dialog->visible = true;
     dialog->x = 717.85;
     dialog->y = 380.35;
-    if (auto* y = dialog->child("yes_btn")) {
-      y->hand = true;
-      y->on(rt::Ev::Down, "yesFunclose1", [this](rt::PointerEvent&) { yesFunclose1(); });
-    }
-    if (auto* n = dialog->child("no_btn")) {
-      n->hand = true;
-      n->on(rt::Ev::Down, "noFunclose1", [this](rt::PointerEvent&) { noFunclose1(); });
-    }
+    wireButton(dialog->child("yes_btn"), rt::Ev::Down, "yesFunclose1", [this] { yesFunclose1(); });
+    wireButton(dialog->child("no_btn"), rt::Ev::Down, "noFunclose1", [this] { noFunclose1(); });
   }
   key.preventDefault();
 }

@@ -3,8 +3,8 @@
 #include <iostream>
 #include <limits>
 
+#include "shell/buttons.h"
 #include "shell/mainclass.h"
-
 namespace shell {
 
 namespace {
@@ -139,22 +139,13 @@ std::string Mainclass::timeText(std::int64_t seconds) {
 void Mainclass::escapepage() {
   stop();
   leaveGame();
-  if (auto* b = child("nextbtnn")) {
-    b->hand = true;
-    b->on(rt::Ev::Down, "nextfunc", [this](rt::PointerEvent&) { nextfunc(); });
-  }
+  wireButton(child("nextbtnn"), rt::Ev::Down, "nextfunc", [this] { nextfunc(); });
   if (auto* t = child("levelscore_txt"); t && t->asText()) {
     const int score = hasClock(lev) ? gameScore[static_cast<std::size_t>(lev)] : 0;
     t->asText()->setText(std::to_string(score));
   }
-  if (auto* r = child("Rate_mc")) {
-    r->hand = true;
-    r->on(rt::Ev::Click, "ratefun2", [this](rt::PointerEvent&) { rateFun(); });
-  }
-  if (auto* m = child("more_btn")) {
-    m->hand = true;
-    m->on(rt::Ev::Click, "decorefun", [this](rt::PointerEvent&) { decorefun(); });
-  }
+  wireButton(child("Rate_mc"), rt::Ev::Click, "ratefun2", [this] { rateFun(); });
+  wireButton(child("more_btn"), rt::Ev::Click, "decorefun", [this] { decorefun(); });
 }
 
 void Mainclass::scorepage() {
@@ -166,19 +157,10 @@ void Mainclass::scorepage() {
   if (auto* t = child("totalscore_mc"); t && t->asText()) {
     t->asText()->setText(std::to_string(overallScore));
   }
-  if (auto* b = child("Again_btn")) {
-    b->hand = true;
-    b->on(rt::Ev::Down, "againfunc", [this](rt::PointerEvent&) { againfunc(); });
-  }
+  wireButton(child("Again_btn"), rt::Ev::Down, "againfunc", [this] { againfunc(); });
   removeEventFun();
-  if (auto* r = child("Rate_mc")) {
-    r->hand = true;
-    r->on(rt::Ev::Click, "ratefun2", [this](rt::PointerEvent&) { rateFun(); });
-  }
-  if (auto* m = child("more_btn")) {
-    m->hand = true;
-    m->on(rt::Ev::Click, "decorefun", [this](rt::PointerEvent&) { decorefun(); });
-  }
+  wireButton(child("Rate_mc"), rt::Ev::Click, "ratefun2", [this] { rateFun(); });
+  wireButton(child("more_btn"), rt::Ev::Click, "decorefun", [this] { decorefun(); });
 }
 
 void Mainclass::nextfunc() {
