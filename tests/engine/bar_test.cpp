@@ -22,6 +22,12 @@ TEST(Bar, PickUpByTapFillsTheLowestSlotAndHidesTheSpot) {
   EXPECT_EQ(h.room->slotObj(2), 1);
   EXPECT_TRUE(barInvariants(*h.room));
   EXPECT_TRUE(h.reaches("inventory.obj2")) << "slot 1 lies in the bar's window";
+  // The room's flags are readable by name through the runtime's "room" scope.
+  rt::Fields* f = h.rt->fields("room");
+  ASSERT_EQ(f, h.room);
+  EXPECT_EQ(std::get<bool>(*f->readField("n2")), true);
+  EXPECT_EQ(std::get<bool>(*f->readField("use1")), false);
+  EXPECT_EQ(std::get<double>(*f->readField("space")), 2);
   // A pick-up spot whose item was taken shows nothing when its view is entered again.
   h.tap("backbtn");
   h.tap("hit1");
