@@ -186,24 +186,30 @@ void Room::setButton(const std::string& button, const std::string& cover, bool e
 
 void Room::layoutFrom(int first, int shift) {
   for (int k = cfg_.slots; k >= 1; --k) {
-    auto* s = slotClip(k);
-    if (!s) continue;
     if (k < first) {
-      s->x = cfg_.parkedSlot.x;
-      s->y = cfg_.parkedSlot.y;
+      placeSlot(k, cfg_.parkedSlot);
     } else {
-      int home = k - shift;
-      if (home >= 1 && home < static_cast<int>(xpos.size())) {
-        s->x = xpos[home];
-        s->y = ypos[home];
-      }
+      placeSlot(k, homeOr(k, k - shift));
     }
-    int n = objId_[k];
-    if (n != 0) {
-      if (auto* it = barItem(n)) {
-        it->x = s->x;
-        it->y = s->y;
-      }
+  }
+}
+
+rt::Point Room::homeOr(int k, int home) {
+  if (home >= 1 && home < static_cast<int>(xpos.size())) return {xpos[home], ypos[home]};
+  auto* s = slotClip(k);
+  return s ? rt::Point{s->x, s->y} : rt::Point{};
+}
+
+void Room::placeSlot(int k, rt::Point at) {
+  auto* s = slotClip(k);
+  if (!s) return;
+  s->x = at.x;
+  s->y = at.y;
+  // The slot's item stands on it.
+  if (int n = objId_[k]; n != 0) {
+    if (auto* it = barItem(n)) {
+      it->x = at.x;
+      it->y = at.y;
     }
   }
 }
@@ -239,22 +245,7 @@ void Room::moveprev() {
   const int q = p - 1;
   if (q + 1 <= cfg_.nextFlags) setNext(inVar[q + 1], cfg_.disabledAlpha);
   // Slots from scount2 on go to home k - scount3; slots below stay parked.
-  for (int k = cfg_.slots; k >= scount2; --k) {
-    auto* s = slotClip(k);
-    if (!s) continue;
-    int home = k - scount3;
-    if (home >= 1 && home < static_cast<int>(xpos.size())) {
-      s->x = xpos[home];
-      s->y = ypos[home];
-    }
-    int n = objId_[k];
-    if (n != 0) {
-      if (auto* it = barItem(n)) {
-        it->x = s->x;
-        it->y = s->y;
-      }
-    }
-  }
+  for (int k = cfg_.slots; k >= scount2; --k) placeSlot(k, homeOr(k, k - scount3));
   scount1 = p - 1;
 }
 

@@ -91,6 +91,10 @@ class Room : public rt::Clip, public rt::Fields {
   void movenext();
   void moveprev();
   void layoutFrom(int first, int shift);
+  // Puts slot k, and the item it holds, at a point of the bar.
+  void placeSlot(int k, rt::Point at);
+  // Home position `home` of the bar, or where slot k stands when there is no such home.
+  rt::Point homeOr(int k, int home);
 
   // --- Selection, panels, blockers ---
   rt::DisplayObject* dummy() const { return selected ? barItem(selected) : nullptr; }
