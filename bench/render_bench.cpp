@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "backends/sdl/window/font_lookup.h"
@@ -183,12 +184,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        times[run.benchmark_name()] = run.GetAdjustedRealTime();
+      // With repetitions, the median stands for the benchmark.
+      bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      bool single = run.run_type == Run::RT_Iteration && !medians.count(run.run_name.str());
+      if ((median || single) && run.iterations > 0) {
+        times[run.run_name.str()] = run.GetAdjustedRealTime();
+        if (median) medians.insert(run.run_name.str());
       }
     }
     ConsoleReporter::ReportRuns(runs);
   }
+  std::set<std::string> medians;
   std::map<std::string, double> times;
 };
 
