@@ -676,8 +676,13 @@ void Library::validate(const ClassRegistry& classes) const {
   }
   // Every script of a class must land on a frame of each symbol bound to it.
   for (auto& [cname, def] : classes.all()) {
+    if (allowClasses && !def.symbol.empty() && !find(def.symbol)) {
+      throw LoadError(
+          "", "", "class \"" + cname + "\" is bound to the unknown symbol \"" + def.symbol + "\"");
+    }
     for (auto& [name, s] : symbols_) {
-      bool bound = s->className == cname || (s->className.empty() && s->name == cname);
+      bool bound = s->className == cname || (s->className.empty() && s->name == cname) ||
+                   def.symbol == s->name;
       if (!bound || !allowClasses) continue;
       for (auto& [key, fn] : def.scripts) {
         bool ok = key.label.empty() ? (key.number >= 1 && key.number <= s->frames)

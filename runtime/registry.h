@@ -24,6 +24,7 @@ struct FrameKey {
 
 struct ClassDef {
   std::string name;
+  std::string symbol;  // the symbol created for the class; empty: found by the class name
   std::function<std::shared_ptr<Clip>()> make;
   std::vector<std::pair<FrameKey, std::function<void(Clip&)>>> scripts;
 };
@@ -32,6 +33,11 @@ template <class T>
 class ClassBuilder {
  public:
   explicit ClassBuilder(ClassDef& def) : def_(def) {}
+  // Binds the class to a symbol of another name.
+  ClassBuilder& symbol(std::string name) {
+    def_.symbol = std::move(name);
+    return *this;
+  }
   // Binds a member function as the script of a frame (number or label).
   ClassBuilder& script(FrameKey frame, void (T::*method)()) {
     def_.scripts.emplace_back(std::move(frame),
@@ -56,6 +62,7 @@ class ClassRegistry {
     def.name = name;
     def.make = [] { return std::make_shared<T>(); };
     def.scripts.clear();
+    def.symbol.clear();
     return ClassBuilder<T>(def);
   }
   const ClassDef* find(const std::string& name) const {

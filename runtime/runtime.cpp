@@ -73,7 +73,8 @@ std::shared_ptr<DisplayObject> Runtime::instantiate(const Library& lib, const Pl
 std::shared_ptr<Clip> Runtime::createClass(const std::string& className) {
   const ClassDef* def = classes_.find(className);
   if (!def) return nullptr;
-  const Symbol* sym = library_.symbolOfClass(className);
+  const Symbol* sym =
+      def->symbol.empty() ? library_.symbolOfClass(className) : library_.find(def->symbol);
   if (!sym) return nullptr;
   auto c = build(library_, *sym, def);
   c->enter();

@@ -355,16 +355,19 @@ void FixtureRoomB::z3() {
   engine::wireTargets(*this, {"tap_hit"});
 }
 
-void registerAll(rt::Runtime& rt) {
+void registerAll(rt::Runtime& rt, const std::string& roomClass) {
   auto& reg = rt.classes();
-  reg.define<FixtureRoom>("fixture2")
-      .script("bg1", &FixtureRoom::bg1)
-      .script("s1", &FixtureRoom::s1)
-      .script("s2", &FixtureRoom::s2)
-      .script("s3", &FixtureRoom::s3)
-      .script("s4", &FixtureRoom::s4)
-      .script("s5", &FixtureRoom::s5)
-      .script("s6", &FixtureRoom::s6);
+  for (const std::string& name : {std::string("fixture2"), roomClass}) {
+    reg.define<FixtureRoom>(name)
+        .symbol("fixture2")
+        .script("bg1", &FixtureRoom::bg1)
+        .script("s1", &FixtureRoom::s1)
+        .script("s2", &FixtureRoom::s2)
+        .script("s3", &FixtureRoom::s3)
+        .script("s4", &FixtureRoom::s4)
+        .script("s5", &FixtureRoom::s5)
+        .script("s6", &FixtureRoom::s6);
+  }
   reg.define<FixtureRoomB>("fixtureB")
       .script("bg1", &FixtureRoomB::bg1)
       .script("z1", &FixtureRoomB::z1)

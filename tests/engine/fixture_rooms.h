@@ -65,7 +65,8 @@ class FixtureRoomB : public engine::Room {
   void z3();
 };
 
-// Registers the rooms and clips and loads the fixture artwork.
-void registerAll(rt::Runtime& rt);
+// Registers the rooms and clips and loads the fixture artwork. The level-2 shaped room is
+// registered under `roomClass` (the shell creates rooms by the class name "level" + N).
+void registerAll(rt::Runtime& rt, const std::string& roomClass = "fixture2");
 
 }  // namespace fixture

@@ -58,6 +58,14 @@ TEST(Artwork, ClassesBindBySymbolAndScriptsMustLand) {
   auto c = ok.rt->create("D1");
   EXPECT_NE(dynamic_cast<Dial*>(c.get()), nullptr);
   EXPECT_NE(dynamic_cast<Dial*>(ok.rt->createClass("Dial").get()), nullptr);
+  // A class may be bound to a symbol of another name.
+  ok.rt->classes().define<Dial>("level9").symbol("D1");
+  ok.rt->library().validate(ok.rt->classes());
+  auto aliased = ok.rt->createClass("level9");
+  ASSERT_NE(dynamic_cast<Dial*>(aliased.get()), nullptr);
+  EXPECT_EQ(aliased->symbol()->name, "D1");
+  ok.rt->classes().define<Dial>("level8").symbol("Nowhere");
+  EXPECT_THROW(ok.rt->library().validate(ok.rt->classes()), rt::LoadError);
 }
 
 TEST(Artwork, LoadErrorsNameTheFilePointerAndReason) {
