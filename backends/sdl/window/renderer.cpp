@@ -380,18 +380,24 @@ void Renderer::roundRectPath(const rt::Rect& r, double radius, std::vector<rt::P
   }
 }
 
-void Renderer::fillRoundRect(const rt::Rect& r, double radius, const Xform& x, SDL_Color c) {
-  if (c.a == 0 || r.w <= 0 || r.h <= 0) return;
-  roundRectPath(r, radius, scratch_);
-  int centre = vertex(x.apply(r.centre()), c);
+// Triangles from a centre to each edge of a closed outline around it.
+void Renderer::fillFan(rt::Point centrePoint, const std::vector<rt::Point>& outline, const Xform& x,
+                       SDL_Color c) {
+  int centre = vertex(x.apply(centrePoint), c);
   int first = -1, prev = -1;
-  for (const rt::Point& p : scratch_) {
+  for (const rt::Point& p : outline) {
     int v = vertex(x.apply(p), c);
     if (prev >= 0) triangle(centre, prev, v);
     if (first < 0) first = v;
     prev = v;
   }
   triangle(centre, prev, first);
+}
+
+void Renderer::fillRoundRect(const rt::Rect& r, double radius, const Xform& x, SDL_Color c) {
+  if (c.a == 0 || r.w <= 0 || r.h <= 0) return;
+  roundRectPath(r, radius, scratch_);
+  fillFan(r.centre(), scratch_, x, c);
 }
 
 void Renderer::ellipsePath(const rt::Rect& r, const Xform& x, std::vector<rt::Point>& out) const {
@@ -409,15 +415,7 @@ void Renderer::ellipsePath(const rt::Rect& r, const Xform& x, std::vector<rt::Po
 void Renderer::fillEllipse(const rt::Rect& r, const Xform& x, SDL_Color c) {
   if (c.a == 0 || r.w <= 0 || r.h <= 0) return;
   ellipsePath(r, x, scratch_);
-  int centre = vertex(x.apply(r.centre()), c);
-  int first = -1, prev = -1;
-  for (const rt::Point& p : scratch_) {
-    int v = vertex(x.apply(p), c);
-    if (prev >= 0) triangle(centre, prev, v);
-    if (first < 0) first = v;
-    prev = v;
-  }
-  triangle(centre, prev, first);
+  fillFan(r.centre(), scratch_, x, c);
 }
 
 // Ear clipping: any simple polygon, convex or not, in either winding.

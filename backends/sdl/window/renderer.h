@@ -75,6 +75,8 @@ class Renderer {
 
   // Geometry in local coordinates, transformed by `x` into the batch.
   void fillRect(const rt::Rect& r, const Xform& x, SDL_Color c);
+  void fillFan(rt::Point centre, const std::vector<rt::Point>& outline, const Xform& x,
+               SDL_Color c);
   void fillRoundRect(const rt::Rect& r, double radius, const Xform& x, SDL_Color c);
   void fillEllipse(const rt::Rect& r, const Xform& x, SDL_Color c);
   void fillPolygon(const std::vector<rt::Point>& pts, const Xform& x, SDL_Color c);
