@@ -90,6 +90,25 @@ TEST(Clock, TimerOwnedByADestroyedObjectNeverRuns) {
   EXPECT_EQ(runs, 0);
 }
 
+TEST(Clock, ServiceCompletionsArriveFromTheClockNotFromTheCall) {
+  rttest::Harness h;
+  std::vector<std::string> log;
+  h.rt->clock().after(nullptr, 50, [&] { log.push_back("timer"); });
+  rt::RequestId id = h.rt->http().get("https://content.example/level6", [&](rt::HttpResult r) {
+    log.push_back(r.ok ? "done" : "failed");
+  });
+  h.fakes.http->respond(id, rt::HttpResult{true, 200, {1, 2, 3}, ""});
+  EXPECT_TRUE(log.empty());
+  h.rt->advance(100);
+  EXPECT_EQ(log, (std::vector<std::string>{"done", "timer"}));
+  rt::RequestId gone = h.rt->http().get("https://content.example/level7",
+                                        [&](rt::HttpResult) { log.push_back("late"); });
+  h.rt->http().cancel(gone);
+  h.fakes.http->respond(gone, rt::HttpResult{true, 200, {}, ""});
+  h.rt->advance(100);
+  EXPECT_EQ(log.size(), 2u) << "a cancelled request never calls back";
+}
+
 TEST(Clock, ThirtyFramesASecondWithPerFrameListeners) {
   rttest::Harness h;
   int frames = 0;

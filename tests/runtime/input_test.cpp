@@ -225,6 +225,11 @@ TEST(Properties, StoredExactlyAsSet) {
   EXPECT_EQ(s.button->glow->alpha, 3.5);
   s.button->alpha = 1.7;
   EXPECT_EQ(s.button->alpha, 1.7);
+  // The hand cursor is a flag of its own: it stays when the handlers go.
+  s.button->hand = true;
+  s.button->on(Ev::Down, "turn", [](rt::PointerEvent&) {});
+  s.button->off(Ev::Down, "turn");
+  EXPECT_TRUE(s.button->hand);
 }
 
 }  // namespace

@@ -83,6 +83,11 @@ TEST_F(Timeline, ScriptRunsAtOnceAndSeesTheCallersFlags) {
   EXPECT_EQ(counter->seenFlag, 7);
   EXPECT_EQ(counter->currentFrame(), 3);
   EXPECT_EQ(counter->currentLabel(), "b");
+  // Every showing of a frame from another one runs its script again.
+  counter->gotoAndStop("a");
+  counter->gotoAndStop("b");
+  EXPECT_EQ(counter->bRuns, 2);
+  EXPECT_EQ(counter->aRuns, 2);
 }
 
 TEST_F(Timeline, ShowingTheShownFrameRunsNothingAndStops) {
