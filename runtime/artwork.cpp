@@ -30,22 +30,26 @@ std::string escapePointer(const std::string& s) {
   return out;
 }
 
-// Rejects duplicate keys in any object, which the JSON library would silently merge. Runs
-// as a light SAX pass before the document is built.
-class DuplicateKeyCheck : public nlohmann::json_sax<json> {
+// Builds the document in one pass and rejects duplicate keys in any object, which the
+// JSON library would silently merge.
+class CheckedDomBuilder : public nlohmann::json_sax<json> {
  public:
-  explicit DuplicateKeyCheck(const std::string& file) : file_(file) {}
-  bool null() override { return element(); }
-  bool boolean(bool) override { return element(); }
-  bool number_integer(number_integer_t) override { return element(); }
-  bool number_unsigned(number_unsigned_t) override { return element(); }
-  bool number_float(number_float_t, const string_t&) override { return element(); }
-  bool string(string_t&) override { return element(); }
-  bool binary(binary_t&) override { return element(); }
-  bool start_object(std::size_t) override {
+  CheckedDomBuilder(const std::string& file, json& out) : file_(file), dom_(out, false) {}
+  bool null() override { return element() && dom_.null(); }
+  bool boolean(bool v) override { return element() && dom_.boolean(v); }
+  bool number_integer(number_integer_t v) override { return element() && dom_.number_integer(v); }
+  bool number_unsigned(number_unsigned_t v) override {
+    return element() && dom_.number_unsigned(v);
+  }
+  bool number_float(number_float_t v, const string_t& s) override {
+    return element() && dom_.number_float(v, s);
+  }
+  bool string(string_t& v) override { return element() && dom_.string(v); }
+  bool binary(binary_t& v) override { return element() && dom_.binary(v); }
+  bool start_object(std::size_t n) override {
     element();
     stack_.push_back({false, -1, {}, {}});
-    return true;
+    return dom_.start_object(n);
   }
   bool key(string_t& k) override {
     Level& top = stack_.back();
@@ -54,35 +58,25 @@ class DuplicateKeyCheck : public nlohmann::json_sax<json> {
       throw LoadError(file_, pointer(), "duplicate key \"" + k + "\"");
     }
     top.keys.push_back(k);
-    return true;
+    return dom_.key(k);
   }
   bool end_object() override {
     stack_.pop_back();
-    return true;
+    return dom_.end_object();
   }
-  bool start_array(std::size_t) override {
+  bool start_array(std::size_t n) override {
     element();
     stack_.push_back({true, -1, {}, {}});
-    return true;
+    return dom_.start_array(n);
   }
   bool end_array() override {
     stack_.pop_back();
-    return true;
+    return dom_.end_array();
   }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
     failure_ = e.what();
     failedAt_ = nextPointer();
     return false;
-  }
-  // Where the value being parsed sits (after the last one seen).
-  std::string nextPointer() const {
-    std::string p;
-    for (std::size_t i = 0; i < stack_.size(); ++i) {
-      const Level& l = stack_[i];
-      int index = l.index + (i + 1 == stack_.size() ? 1 : 0);
-      p += "/" + (l.array ? std::to_string(index) : escapePointer(l.key));
-    }
-    return p;
   }
   const std::string& failure() const { return failure_; }
   const std::string& failedAt() const { return failedAt_; }
@@ -103,7 +97,18 @@ class DuplicateKeyCheck : public nlohmann::json_sax<json> {
     for (auto& l : stack_) p += "/" + (l.array ? std::to_string(l.index) : escapePointer(l.key));
     return p;
   }
+  // Where the value being parsed sits (after the last one seen).
+  std::string nextPointer() const {
+    std::string p;
+    for (std::size_t i = 0; i < stack_.size(); ++i) {
+      const Level& l = stack_[i];
+      int index = l.index + (i + 1 == stack_.size() ? 1 : 0);
+      p += "/" + (l.array ? std::to_string(index) : escapePointer(l.key));
+    }
+    return p;
+  }
   std::string file_;
+  nlohmann::detail::json_sax_dom_parser<json> dom_;
   std::vector<Level> stack_;
   std::string failure_, failedAt_;
 };
@@ -203,12 +208,12 @@ class Parser {
     return c;
   }
 
-  // A shape or child merged over its style's defaults.
-  json withStyle(const json& v, const std::string& where) const {
+  // A shape or child merged over its style's defaults; without a style, the object itself.
+  const json& withStyle(const json& v, const std::string& where, json& merged) const {
     if (!v.contains("style")) return v;
     std::string name = string(v["style"], where + "/style");
     if (!styles_.contains(name)) fail(where + "/style", "unknown style \"" + name + "\"");
-    json merged = styles_[name];
+    merged = styles_[name];
     for (auto& [k, val] : v.items()) merged[k] = val;
     merged.erase("style");
     return merged;
@@ -220,17 +225,32 @@ class Parser {
       shape(list[i], where + "/" + std::to_string(i), look);
   }
 
-  void shape(const json& raw, const std::string& where, Look& look) const {
+  // A shape of a look; or, with `boxChild`, the captioned rectangle a box child is drawn
+  // as, read from the child's own keys (the child has checked them).
+  void shape(const json& raw, const std::string& where, Look& look, bool boxChild = false) const {
     if (!raw.is_object()) fail(where, "a shape is an object");
-    json v = withStyle(raw, where);
+    json merged;
+    const json& v = boxChild ? raw : withStyle(raw, where, merged);
     static const std::set<std::string> known{"rect", "ellipse",    "poly",   "line",  "text",
                                              "box",  "fill",       "stroke", "width", "radius",
                                              "size", "textColour", "align",  "hit",   "caption"};
-    for (auto& [k, val] : v.items()) {
-      if (!known.count(k)) fail(where + "/" + escapePointer(k), "unknown shape key \"" + k + "\"");
+    if (!boxChild) {
+      for (auto& [k, val] : v.items()) {
+        if (!known.count(k))
+          fail(where + "/" + escapePointer(k), "unknown shape key \"" + k + "\"");
+      }
     }
     Shape s;
     int kinds = 0;
+    if (boxChild) {
+      s.kind = ShapeKind::Rect;
+      s.box = rect(v["box"], where + "/box");
+      if (!v.contains("fill") && !v.contains("stroke")) {
+        s.filled = true;
+        s.fill = {0, 0, 0, 0};
+      }
+      kinds++;
+    }
     if (v.contains("rect")) {
       s.kind = ShapeKind::Rect;
       s.box = rect(v["rect"], where + "/rect");
@@ -258,7 +278,7 @@ class Parser {
       kinds++;
     }
     if (kinds != 1) fail(where, "a shape is exactly one of rect, ellipse, poly, line, text");
-    if (v.contains("box")) {
+    if (v.contains("box") && !boxChild) {
       if (s.kind != ShapeKind::Text) fail(where + "/box", "only a text shape has a box");
       s.box = rect(v["box"], where + "/box");
     }
@@ -279,7 +299,7 @@ class Parser {
     if (v.contains("size")) s.size = number(v["size"], where + "/size");
     if (v.contains("textColour")) s.textColour = colour(v["textColour"], where + "/textColour");
     if (v.contains("align")) s.align = align(v["align"], where + "/align");
-    if (v.contains("hit")) s.hit = boolean(v["hit"], where + "/hit");
+    if (v.contains("hit") && !boxChild) s.hit = boolean(v["hit"], where + "/hit");
     if (s.kind == ShapeKind::Text && !v.contains("hit")) s.hit = false;
     look.shapes.push_back(s);
     if (v.contains("caption")) {
@@ -344,11 +364,16 @@ class Parser {
           "clip", "look", "looks", "children"});
   }
 
+  // Fills a symbol from its definition. An inline symbol is read from its child's object:
+  // its frame count is then under "childFrames", and a box child's rectangle comes first.
   void fill(Symbol& s, const json& def, const std::string& where,
-            const std::set<std::string>& known) {
-    for (auto& [k, v] : def.items()) {
-      if (!known.count(k)) fail(where + "/" + escapePointer(k), "unknown key \"" + k + "\"");
+            const std::set<std::string>& known, bool inlineChild = false) {
+    if (!inlineChild) {
+      for (auto& [k, v] : def.items()) {
+        if (!known.count(k)) fail(where + "/" + escapePointer(k), "unknown key \"" + k + "\"");
+      }
     }
+    const char* framesKey = inlineChild ? "childFrames" : "frames";
     if (def.contains("class")) s.className = string(def["class"], where + "/class");
     int maxFrame = 1;
     if (def.contains("labels")) {
@@ -369,11 +394,11 @@ class Parser {
         maxFrame = std::max(maxFrame, frame);
       }
     }
-    bool explicitFrames = def.contains("frames");
+    bool explicitFrames = def.contains(framesKey);
     if (explicitFrames) {
-      double d = number(def["frames"], where + "/frames");
-      if (d != std::floor(d) || d < 1 || d > 100000)
-        fail(where + "/frames", "frames is a whole number from 1");
+      const std::string fw = where + "/" + framesKey;
+      double d = number(def[framesKey], fw);
+      if (d != std::floor(d) || d < 1 || d > 100000) fail(fw, "frames is a whole number from 1");
       s.frames = static_cast<int>(d);
       if (maxFrame > s.frames) fail(where + "/labels", "a label lies outside the frames");
     } else {
@@ -399,6 +424,7 @@ class Parser {
       }
     };
     Look base;
+    if (inlineChild && def.contains("box")) shape(def, where, base, true);
     if (def.contains("look")) shapes(def["look"], where + "/look", base);
     std::vector<LookSpan> spans;
     if (def.contains("looks")) {
@@ -460,7 +486,8 @@ class Parser {
   void child(Symbol& parent, const json& raw, const std::string& where, std::size_t index,
              bool explicitFrames) {
     if (!raw.is_object()) fail(where, "a child is an object");
-    json v = withStyle(raw, where);
+    json merged;
+    const json& v = withStyle(raw, where, merged);
     Placement pl;
     pl.where = where;
     static const std::set<std::string> placementKeys{
@@ -551,31 +578,14 @@ class Parser {
     s.name = name;
     s.file = file_;
     s.where = where;
-    json def = json::object();
-    for (auto& [k, val] : v.items()) {
-      if (symbolKeys.count(k) && k != "childFrames") def[k] = val;
-    }
-    if (v.contains("childFrames")) def["frames"] = v["childFrames"];
-    if (v.contains("box")) {
-      json r = json::object();
-      r["rect"] = v["box"];
-      for (const char* k : {"fill", "stroke", "width", "radius", "size", "textColour", "caption"}) {
-        if (v.contains(k)) r[k] = v[k];
-      }
-      if (!r.contains("fill") && !r.contains("stroke")) r["fill"] = "#00000000";
-      json look = def.contains("look") ? def["look"] : json::array();
-      look.insert(look.begin(), r);
-      def["look"] = look;
-    } else {
+    if (!v.contains("box")) {
       for (const char* k :
            {"caption", "fill", "stroke", "width", "radius", "size", "textColour", "align"}) {
         if (v.contains(k))
           fail(where + "/" + k, std::string("\"") + k + "\" belongs to a box child");
       }
     }
-    fill(s, def, where,
-         {"class", "frames", "labels", "autoplay", "hand", "tapChildren", "tapEnabled", "hit",
-          "clip", "look", "looks", "children"});
+    fill(s, v, where, symbolKeys, true);
     pl.symbol = name;
     parent.children.push_back(std::move(pl));
   }
@@ -590,15 +600,14 @@ class Parser {
 
 void Library::loadText(const std::string& text, const std::string& fileName) {
   json doc;
-  DuplicateKeyCheck check(fileName);
-  bool wellFormed = json::sax_parse(text, &check);
-  if (!wellFormed) {
-    if (check.failure().find("number overflow") != std::string::npos) {
-      throw LoadError(fileName, check.failedAt(), "number is not finite (" + check.failure() + ")");
+  CheckedDomBuilder builder(fileName, doc);
+  if (!json::sax_parse(text, &builder)) {
+    if (builder.failure().find("number overflow") != std::string::npos) {
+      throw LoadError(fileName, builder.failedAt(),
+                      "number is not finite (" + builder.failure() + ")");
     }
-    throw LoadError(fileName, "", "not valid JSON: " + check.failure());
+    throw LoadError(fileName, "", "not valid JSON: " + builder.failure());
   }
-  doc = json::parse(text);
   // Parse into a copy so a bad document leaves the library as it was.
   std::map<std::string, std::unique_ptr<Symbol>> parsed;
   std::map<std::string, std::string> extras;

@@ -102,6 +102,11 @@ TEST(Artwork, LoadErrorsNameTheFilePointerAndReason) {
        "/symbols/A/children/0/frames", "no frame labelled \"zz\""},
       {"bad colour", R"({"symbols": {"A": {"look": [{"rect": [0,0,1,1], "fill": "red"}]}}})",
        "/symbols/A/look/0/fill", "bad colour"},
+      {"bad colour of a box child",
+       R"({"symbols": {"A": {"children": [{"box": [0,0,1,1], "fill": "#12"}]}}})",
+       "/symbols/A/children/0/fill", "bad colour"},
+      {"short box of a box child", R"({"symbols": {"A": {"children": [{"box": [0,0,1]}]}}})",
+       "/symbols/A/children/0/box", "expected 4 numbers"},
   };
   for (const Case& c : cases) {
     rttest::Harness h;
