@@ -205,14 +205,15 @@ void Room::startGame() {
   gameStart = true;
   xpos.assign(cfg_.slots + 1, 0);
   ypos.assign(cfg_.slots + 1, 0);
+  // The slots start empty with the room. They are not emptied here: the hub's hotspots
+  // work before the start, so an item may already have been picked up into a slot, and
+  // emptying it would leave that item in the bar with no slot holding it.
   for (int k = 1; k <= cfg_.slots; ++k) {
     if (auto* s = slotClip(k)) {
       xpos[k] = s->x;
       ypos[k] = s->y;
       s->glow.reset();
     }
-    free_[k] = 0;
-    objId_[k] = 0;
   }
   for (int n = 1; n <= cfg_.itemCount; ++n) {
     auto* it = barItem(n);

@@ -170,7 +170,7 @@ struct RoomConfig {
 
   // Room start.
   std::string startView = "bg1";
-  double startDelayMs = 100;  // < 0: at once, inside the hub's entry
+  double startDelayMs = 100;  // 0 or less: at once, inside the hub's entry
   std::vector<std::string> hideEveryStart{"stop_mc", "stopp_mc", "ophide"};
   std::vector<std::string> hideFirstStart{"panel_stop", "txt_mc"};
   bool coversAtStart = false;                // both page buttons start disabled

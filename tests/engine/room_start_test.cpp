@@ -20,6 +20,24 @@ TEST(RoomStart, HotspotsWorkAtOnceItemsOnlyAfterTheStart) {
   EXPECT_EQ(h.shell->count("startClock2"), 1);
 }
 
+TEST(RoomStart, AnItemPickedUpBeforeTheStartKeepsItsSlot) {
+  Harness h;
+  h.tap("hit1");  // hotspots work at once
+  h.tap("spot.object1");
+  ASSERT_FALSE(h.room->gameStart);
+  EXPECT_EQ(h.room->slotObj(1), 1);
+  h.wait(100);
+  ASSERT_TRUE(h.room->gameStart);
+  EXPECT_TRUE(h.room->inBar(1)) << "the first start must not forget an item already held";
+  EXPECT_EQ(h.room->heldCount(), 1);
+  h.tap("spot.object2");
+  EXPECT_EQ(h.room->itemRefid(2), 2) << "the next pick-up goes beside it, not onto it";
+  EXPECT_TRUE(barInvariants(*h.room));
+  h.tap("inventory.obj1");
+  EXPECT_EQ(h.room->selected, 1);
+  EXPECT_TRUE(h.room->slotClip(1)->glow);
+}
+
 TEST(RoomStart, ReentryNeitherRestartsTheClockNorEmptiesTheBar) {
   Harness h;
   h.started();

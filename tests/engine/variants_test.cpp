@@ -202,3 +202,48 @@ TEST_F(RoomB, EndsOnTheFinalScoreScreenWithoutASecondSave) {
 
 }  // namespace
 }  // namespace fixture
+
+namespace fixture {
+namespace {
+
+// A room whose targets carry any four-letter prefix ("fire1", "hook1"): it overrides only
+// the reading of the target number and keeps the rest of the engine's use handling.
+class FourLetterTargets : public FixtureRoom {
+ public:
+  void hitfunction(rt::PointerEvent& e) override {
+    if (!e.current || e.current->name.size() <= 4) return;
+    const std::string& name = e.current->name;
+    int t = numberAfter(name, name.substr(0, 4));
+    if (t > 0) str1 = t;
+    if (selected == 0) return;
+    useOn(t, e.current);
+  }
+};
+
+TEST(Variants, TargetsNamedByAnyFourLetterPrefixNeedOneOverride) {
+  Harness h;
+  h.rt->classes()
+      .define<FourLetterTargets>("fixture2")
+      .script("bg1", &FixtureRoom::bg1)
+      .script("s2", &FixtureRoom::s2);
+  auto clip = h.rt->createClass("fixture2");
+  h.roomClip->end();
+  h.rt->stage().addChild(clip);
+  h.roomClip = clip;
+  h.room = dynamic_cast<engine::Room*>(clip.get());
+  ASSERT_NE(h.room, nullptr);
+  h.rt->advanceFrames(1);
+  h.started();
+  h.room->pickUp(1, nullptr);
+  h.tap("hit1");
+  h.obj("box.hitobj1")->name = "fire1";
+  h.tap("inventory.obj1");
+  h.tap("box.fire1");
+  EXPECT_EQ(h.room->str1, 1);
+  EXPECT_TRUE(h.flag("use1"));
+  EXPECT_TRUE(h.room->consumed(1));
+  EXPECT_EQ(h.obj("box")->asClip()->currentFrame(), 2);
+}
+
+}  // namespace
+}  // namespace fixture
