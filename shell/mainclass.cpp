@@ -116,6 +116,9 @@ void Mainclass::leaveGame() {
   load_ = 0;
   panelOpen_ = false;
   levelHasClock_ = false;
+  // The options panel left with the game screen; its backdrop must not stay over the next
+  // screen (a level may end, or a delayed move may land, while the panel is open).
+  setVisible(child("stopPanel"), false);
   // The room stays in bgClip, but nothing of it may run once the game screen is gone.
   if (bgClip) bgClip->end();
   if (ldr) ldr->end();

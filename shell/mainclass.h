@@ -144,6 +144,8 @@ class Mainclass : public rt::Clip, public rt::Fields, public common::ShellApi {
   // Ends what belongs to the game screen: a pending download or load and the room's
   // timers, tweens and listeners.
   void leaveGame();
+  // A downloaded level whose package failed: said on stderr; the level counts no time.
+  void refuse(int level, const std::string& why);
   void runPackageTap(rt::PointerEvent& e);
   void runPackageRule(const PkgRule& rule);
   bool packageCondition(const PkgCondition& c) const;

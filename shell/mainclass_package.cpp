@@ -9,10 +9,18 @@
 namespace shell {
 
 namespace {
-void refuse(int level, const std::string& why) {
+void say(int level, const std::string& why) {
   std::cerr << "wendlow: level " << level << " package not loaded: " << why << "\n";
 }
 }  // namespace
+
+void Mainclass::refuse(int level, const std::string& why) {
+  say(level, why);
+  // The level has no content now, as one without an address: no clock counts for it, not
+  // even one that closing the panel started while the download was pending.
+  levelHasClock_ = false;
+  stopClock(level);
+}
 
 void Mainclass::onBytesComplete(std::uint64_t start, int level, rt::HttpResult result) {
   request_ = 0;

@@ -48,6 +48,9 @@ void Mainclass::scoreFunc(int level) {
   const auto n = static_cast<std::size_t>(level);
   if (level != 7) incFunc();
   stopClock(level);
+  // The level is over: closing an options panel still open from before its end must not
+  // start its clock again.
+  if (level == lev) levelHasClock_ = false;
   gameScore[n] = scoreOf(timeCount[n]);
 }
 

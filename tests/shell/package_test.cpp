@@ -149,6 +149,31 @@ TEST(Packages, LoadFinishingWhileThePanelIsOpenStartsTheClockOnlyWhenItCloses) {
   EXPECT_EQ(g.sh().timeCount[7], 2);
 }
 
+TEST(Packages, AFailedPackageCountsNoTimeEvenAfterThePanelCloses) {
+  auto s = packageSettings(kUrl6, shell::sha256Hex(samplePackage(6)), kUrl7, "");
+  PackageGame g(s);
+  g.toTitle();
+  g.startLevel(6);
+  // Closed while the download is pending: the clock runs until the package fails.
+  g.tap("options");
+  g.rt().advance(600);
+  g.tap("closeOp");
+  g.rt().advance(2000);
+  EXPECT_EQ(g.sh().timeCount[6], 2);
+  rt::Bytes tampered = samplePackage(6);
+  tampered[10] ^= 0x01;
+  g.fx().http->respond(g.fx().http->requests[0].id, okBody(tampered));
+  g.rt().advance(1);
+  // From the failure on, neither the running clock nor a later close of the panel counts.
+  g.tap("options");
+  g.rt().advance(600);
+  g.tap("closeOp");
+  g.rt().advance(3000);
+  EXPECT_EQ(g.sh().timeCount[6], 2);
+  EXPECT_FALSE(g.rt().clock().running(g.sh().tId[6]));
+  EXPECT_TRUE(g.find("loader_mc")->visible);
+}
+
 TEST(Packages, ActionParserRejectsWhatIsNotWhitelisted) {
   const char* bad[] = {
       R"({"actions": {"taps": [{"on": "a", "do": [{"call": "startFunc"}]}]}})",

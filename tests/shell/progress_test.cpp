@@ -202,6 +202,45 @@ TEST(Clock, RoomStartWhilePanelIsOpenIsIgnoredAndLeftRoomsStartNothing) {
   EXPECT_EQ(g.sh().timeCount[4], 0);
 }
 
+TEST(Clock, PanelOpenAcrossTheLevelsEndDoesNotStartItsClockAgain) {
+  Game g;
+  g.toTitle();
+  g.startLevel(3);
+  g.rt().advance(100 + 2000);
+  ASSERT_EQ(g.sh().timeCount[3], 2);
+  // The panel opened just before the exit sequence scores the level.
+  g.tap("options");
+  g.sh().options()->visible = false;
+  g.sh().scoreFunc(3);
+  g.sh().incFunc();
+  g.tap("closeOp");
+  g.rt().advance(3000);
+  EXPECT_EQ(g.sh().timeCount[3], 2);
+  EXPECT_FALSE(g.rt().clock().running(g.sh().tId[3]));
+}
+
+TEST(EndScreens, ReachedWhileThePanelIsOpenTheyStillTakeTaps) {
+  struct Case {
+    const char* screen;
+    const char* button;
+    const char* next;
+  };
+  for (const Case& c :
+       {Case{"escapepage", "nextbtnn", "levelpage"}, Case{"scorepage", "Again_btn", "playPage"},
+        Case{"levelpage", "coml.comlevel.levl6", "addlevel"}}) {
+    Game g;
+    g.toTitle();
+    g.startLevel(3);
+    g.rt().advance(100);
+    g.tap("options");
+    // The room's delayed move to its result screen lands while the panel is open.
+    g.sh().gotoScreen(c.screen);
+    EXPECT_FALSE(g.find("stopPanel")->visible) << c.screen;
+    g.tap(c.button);
+    EXPECT_EQ(g.screen(), c.next) << c.screen;
+  }
+}
+
 TEST(EndScreens, LevelCompleteShowsTheFirstStoredScore) {
   Game g;
   g.toTitle();
