@@ -414,7 +414,6 @@ class Parser {
     if (def.contains("clip")) s.clipRect = rect(def["clip"], where + "/clip");
 
     // Spans may name frames beyond the labels when frames is not given: grow first.
-    std::vector<std::pair<std::pair<int, int>, std::string>> pending;
     auto growTo = [&](std::pair<int, int> sp, const std::string& w) {
       if (sp.second > s.frames) {
         if (explicitFrames)

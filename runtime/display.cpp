@@ -75,12 +75,10 @@ void DisplayObject::detach() {
   if (!parent_) return;
   auto& sib = parent_->children_;
   auto it = std::find_if(sib.begin(), sib.end(), [this](auto& p) { return p.get() == this; });
-  DisplayObject* par = parent_;
   parent_ = nullptr;
   if (it != sib.end()) {
-    auto keep = *it;  // the caller may hold the last reference elsewhere
+    auto keep = *it;  // this object stays alive until detach() returns
     sib.erase(it);
-    (void)par;
   }
 }
 
@@ -219,6 +217,17 @@ Point DisplayObject::stageToLocal(Point p) const {
   return p;
 }
 
+namespace {
+// A line drawn by code, as a line shape: bounded and hit by its stroke.
+Shape strokeOf(const DrawnLine& line) {
+  Shape s;
+  s.kind = ShapeKind::Line;
+  s.points = line.points;
+  s.strokeWidth = line.width;
+  return s;
+}
+}  // namespace
+
 bool DisplayObject::ownBounds(Rect& out) const {
   bool empty = true;
   if (hitArea) {
@@ -232,12 +241,7 @@ bool DisplayObject::ownBounds(Rect& out) const {
     }
   }
   for (auto& line : lines_) {
-    DrawnLine tmp = line;
-    Shape s;
-    s.kind = ShapeKind::Line;
-    s.points = line.points;
-    s.strokeWidth = line.width;
-    out = unite(out, s.bounds(), empty);
+    out = unite(out, strokeOf(line).bounds(), empty);
     empty = false;
   }
   return !empty;
@@ -251,16 +255,12 @@ bool DisplayObject::hitsOwn(Point local) const {
     }
   }
   for (auto& line : lines_) {
-    Shape s;
-    s.kind = ShapeKind::Line;
-    s.points = line.points;
-    s.strokeWidth = line.width;
-    if (s.hits(local)) return true;
+    if (strokeOf(line).hits(local)) return true;
   }
   return false;
 }
 
-bool DisplayObject::boundsInto(Rect& acc, bool& empty, const DisplayObject* top) const {
+bool DisplayObject::boundsInto(Rect& acc, bool& empty) const {
   Rect own;
   if (ownBounds(own)) {
     Point a = localToStage({own.x, own.y});
@@ -269,14 +269,14 @@ bool DisplayObject::boundsInto(Rect& acc, bool& empty, const DisplayObject* top)
     acc = unite(acc, r, empty);
     empty = false;
   }
-  for (auto& c : children_) c->boundsInto(acc, empty, top);
+  for (auto& c : children_) c->boundsInto(acc, empty);
   return !empty;
 }
 
 Rect DisplayObject::boundsOnStage() const {
   Rect acc;
   bool empty = true;
-  boundsInto(acc, empty, this);
+  boundsInto(acc, empty);
   if (empty) {
     Point p = localToStage({0, 0});
     return {p.x, p.y, 0, 0};

@@ -148,7 +148,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   };
   void insertChild(std::shared_ptr<DisplayObject> child, std::size_t at);
   void detach();
-  bool boundsInto(Rect& acc, bool& empty, const DisplayObject* top) const;
+  bool boundsInto(Rect& acc, bool& empty) const;
 
   DisplayObject* parent_ = nullptr;
   Runtime* rt_ = nullptr;
