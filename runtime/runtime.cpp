@@ -181,6 +181,12 @@ void Runtime::tickFrame() {
 void Runtime::onFrame(const DisplayObject* owner, const std::string& key,
                       std::function<void()> fn) {
   if (owner && owner->ended()) return;
+  // A listener of an owner that has gone since may share its address with this one.
+  std::erase_if(frameListeners_, [](auto& l) {
+    if (!l.owned) return false;
+    auto o = l.owner.lock();
+    return !o || o->ended();
+  });
   for (auto& l : frameListeners_) {
     if (l.ownerKey == owner && l.key == key) return;
   }
@@ -343,12 +349,19 @@ DisplayObject* Runtime::dragging() const {
 
 void Runtime::onStage(Ev ev, const DisplayObject* owner, const std::string& key, Handler h) {
   if (owner && owner->ended()) return;
+  // A listener of an owner that has gone since may share its address with this one.
+  std::erase_if(stageListeners_, [](auto& l) {
+    if (!l.owned) return false;
+    auto o = l.owner.lock();
+    return !o || o->ended();
+  });
   for (auto& l : stageListeners_) {
-    if (l.ev == ev && l.key == key) return;
+    if (l.ev == ev && l.key == key && l.ownerKey == owner) return;
   }
   StageListener l;
   l.ev = ev;
   l.key = key;
+  l.ownerKey = owner;
   if (owner) {
     l.owner = owner->weak_from_this();
     l.owned = true;
@@ -357,8 +370,9 @@ void Runtime::onStage(Ev ev, const DisplayObject* owner, const std::string& key,
   stageListeners_.push_back(std::move(l));
 }
 
-void Runtime::offStage(Ev ev, const std::string& key) {
-  std::erase_if(stageListeners_, [&](auto& l) { return l.ev == ev && l.key == key; });
+void Runtime::offStage(Ev ev, const DisplayObject* owner, const std::string& key) {
+  std::erase_if(stageListeners_,
+                [&](auto& l) { return l.ev == ev && l.key == key && l.ownerKey == owner; });
 }
 
 void Runtime::onKey(const std::string& key, std::function<void(KeyEvent&)> fn) {

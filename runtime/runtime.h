@@ -114,9 +114,10 @@ class Runtime {
   void stopDrag();
   DisplayObject* dragging() const;
 
-  // Stage-wide pointer listeners (every event of that kind, whatever was hit).
+  // Stage-wide pointer listeners (every event of that kind, whatever was hit), one per
+  // (event, owner, key); they end with their owner.
   void onStage(Ev ev, const DisplayObject* owner, const std::string& key, Handler h);
-  void offStage(Ev ev, const std::string& key);
+  void offStage(Ev ev, const DisplayObject* owner, const std::string& key);
 
   // Host events.
   void onKey(const std::string& key, std::function<void(KeyEvent&)> fn);
@@ -166,6 +167,7 @@ class Runtime {
     Ev ev;
     std::string key;
     std::weak_ptr<const DisplayObject> owner;
+    const DisplayObject* ownerKey = nullptr;
     bool owned = false;
     std::shared_ptr<Handler> fn;
   };

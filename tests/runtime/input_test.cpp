@@ -161,8 +161,16 @@ TEST(Pointer, StageListenersDieWithTheirOwner) {
   s.h.rt->onStage(Ev::Move, s.button.get(), "m", [&](rt::PointerEvent&) { moves++; });
   s.h.rt->pointerMove({1, 1});
   s.button->end();
+  // A new owner registers the same handler before any event: it is a listener of its own,
+  // and registering it twice keeps one.
+  auto fresh = s.h.box("fresh", {0, 0, 5, 5});
+  s.h.rt->onStage(Ev::Move, fresh.get(), "m", [&](rt::PointerEvent&) { moves += 10; });
+  s.h.rt->onStage(Ev::Move, fresh.get(), "m", [&](rt::PointerEvent&) { moves += 100; });
   s.h.rt->pointerMove({2, 2});
-  EXPECT_EQ(moves, 1);
+  EXPECT_EQ(moves, 11);
+  s.h.rt->offStage(Ev::Move, fresh.get(), "m");
+  s.h.rt->pointerMove({3, 3});
+  EXPECT_EQ(moves, 11);
 }
 
 TEST(Pointer, OverAndOutFollowThePointer) {
