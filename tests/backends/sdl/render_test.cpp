@@ -121,15 +121,21 @@ std::string tempPng(const std::string& tag) {
          std::to_string(getpid()) + ".png";
 }
 
-// Runs the window in screenshot mode on the fixture and loads the picture.
-void screenshot(int w, int h, Image& img) {
-  std::string file = tempPng(std::to_string(w) + "x" + std::to_string(h));
+// Options for a screenshot of a desktop window of w x h pixels.
+sdlapp::Options screenshotOptions(const std::string& file, int w, int h, const char* ads) {
   sdlapp::Options o;
   o.width = w;
   o.height = h;
   o.fullscreen = false;
   o.screenshot = file;
-  o.ads = "never";
+  o.ads = ads;
+  return o;
+}
+
+// Runs the window in screenshot mode on the fixture and loads the picture.
+void screenshot(int w, int h, Image& img) {
+  std::string file = tempPng(std::to_string(w) + "x" + std::to_string(h));
+  sdlapp::Options o = screenshotOptions(file, w, h, "never");
   auto make = [](rt::Services s) {
     auto rt = std::make_unique<rt::Runtime>(std::move(s));
     buildScene(*rt);
@@ -222,12 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, WindowRender,
 
 TEST(WindowScreenshot, ShowingInterstitialCoversTheWholeWindow) {
   std::string file = tempPng("interstitial");
-  sdlapp::Options o;
-  o.width = 600;
-  o.height = 350;
-  o.fullscreen = false;
-  o.screenshot = file;
-  o.ads = "ready";
+  sdlapp::Options o = screenshotOptions(file, 600, 350, "ready");
   auto make = [](rt::Services s) {
     auto rt = std::make_unique<rt::Runtime>(std::move(s));
     rt->stage().addChild(scene::box(0, 0, 1200, 700, kRed));
@@ -254,13 +255,8 @@ TEST(WindowScreenshot, ShowingInterstitialCoversTheWholeWindow) {
 TEST(WindowScreenshot, RendersAtTheAskedVirtualTime) {
   // A box that moves 100 stage pixels to the right after 1000 ms of virtual time.
   std::string file = tempPng("time");
-  sdlapp::Options o;
-  o.width = 600;
-  o.height = 350;
-  o.fullscreen = false;
-  o.screenshot = file;
+  sdlapp::Options o = screenshotOptions(file, 600, 350, "never");
   o.atMs = 1500;
-  o.ads = "never";
   auto make = [](rt::Services s) {
     auto rt = std::make_unique<rt::Runtime>(std::move(s));
     rt->stage().addChild(scene::box(0, 0, 1200, 700, kBackground));
