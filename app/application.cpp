@@ -4,6 +4,9 @@
 #ifdef WENDLOW_HAVE_SHELL
 #include "shell/shell.h"
 #endif
+#ifdef WENDLOW_HAVE_ROOMS
+#include "rooms/rooms.h"
+#endif
 
 namespace app {
 
@@ -11,7 +14,12 @@ namespace {
 
 // --- game classes and start ---
 #ifdef WENDLOW_HAVE_SHELL
-void registerGame(rt::ClassRegistry& classes) { shell::registerClasses(classes); }
+void registerGame(rt::ClassRegistry& classes) {
+  shell::registerClasses(classes);
+#ifdef WENDLOW_HAVE_ROOMS
+  rooms::registerRooms(classes);
+#endif
+}
 
 void startGame(rt::Runtime& rt) { shell::start(rt); }
 #else
