@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "runtime/registry.h"
 
@@ -47,17 +49,15 @@ class CheckedDomBuilder : public nlohmann::json_sax<json> {
   bool string(string_t& v) override { return element() && dom_.string(v); }
   bool binary(binary_t& v) override { return element() && dom_.binary(v); }
   bool start_object(std::size_t n) override {
-    element();
-    stack_.push_back({false, -1, {}, {}});
+    open(false);
     return dom_.start_object(n);
   }
   bool key(string_t& k) override {
     Level& top = stack_.back();
     top.key = k;
-    if (std::find(top.keys.begin(), top.keys.end(), k) != top.keys.end()) {
+    if (!top.keys.insert(k).second) {
       throw LoadError(file_, pointer(), "duplicate key \"" + k + "\"");
     }
-    top.keys.push_back(k);
     return dom_.key(k);
   }
   bool end_object() override {
@@ -65,8 +65,7 @@ class CheckedDomBuilder : public nlohmann::json_sax<json> {
     return dom_.end_object();
   }
   bool start_array(std::size_t n) override {
-    element();
-    stack_.push_back({true, -1, {}, {}});
+    open(true);
     return dom_.start_array(n);
   }
   bool end_array() override {
@@ -86,11 +85,21 @@ class CheckedDomBuilder : public nlohmann::json_sax<json> {
     bool array;
     int index;
     std::string key;
-    std::vector<std::string> keys;
+    std::unordered_set<std::string> keys;
   };
   bool element() {
     if (!stack_.empty() && stack_.back().array) stack_.back().index++;
     return true;
+  }
+  // Enters an array or object. The depth is bounded here, while parsing, because copying,
+  // dumping or reading a deeper document recurses once per level.
+  void open(bool array) {
+    element();
+    if (stack_.size() >= static_cast<std::size_t>(Library::kMaxJsonDepth)) {
+      throw LoadError(file_, pointer(),
+                      "nested deeper than " + std::to_string(Library::kMaxJsonDepth) + " levels");
+    }
+    stack_.push_back({array, -1, {}, {}});
   }
   std::string pointer() const {
     std::string p;
@@ -123,7 +132,10 @@ class Parser {
     for (auto& [key, value] : doc.items()) {
       if (key == "styles") {
         if (!value.is_object()) fail("/styles", "styles must be an object");
-        styles_ = value;
+        for (auto& [name, style] : value.items()) {
+          if (!style.is_object()) fail("/styles/" + escapePointer(name), "a style is an object");
+        }
+        styles_ = &value;
       } else if (key == "symbols" || key == "root") {
       } else {
         extras[key] = value.dump();
@@ -142,6 +154,29 @@ class Parser {
  private:
   [[noreturn]] void fail(const std::string& where, const std::string& why) const {
     throw LoadError(file_, where, why);
+  }
+
+  // Runs `read` on the part of the document at `where`; any other failure than a LoadError
+  // (a JSON type or range error, memory running out) becomes one naming that place.
+  template <class Read>
+  void readAt(const std::string& where, Read&& read) const {
+    try {
+      read();
+    } catch (const LoadError&) {
+      throw;
+    } catch (const std::exception& e) {
+      fail(where, std::string("cannot be read: ") + e.what());
+    }
+  }
+
+  // A frame number from any key, checked against the frame cap before it sizes or indexes
+  // anything.
+  int frameNumber(const json& v, const std::string& where) const {
+    double d = number(v, where);
+    if (d != std::floor(d) || d < 1 || d > Library::kMaxFrames) {
+      fail(where, "a frame is a whole number from 1 to " + std::to_string(Library::kMaxFrames));
+    }
+    return static_cast<int>(d);
   }
 
   double number(const json& v, const std::string& where) const {
@@ -212,8 +247,8 @@ class Parser {
   const json& withStyle(const json& v, const std::string& where, json& merged) const {
     if (!v.contains("style")) return v;
     std::string name = string(v["style"], where + "/style");
-    if (!styles_.contains(name)) fail(where + "/style", "unknown style \"" + name + "\"");
-    merged = styles_[name];
+    if (!styles_->contains(name)) fail(where + "/style", "unknown style \"" + name + "\"");
+    merged = (*styles_)[name];
     for (auto& [k, val] : v.items()) merged[k] = val;
     merged.erase("style");
     return merged;
@@ -228,6 +263,10 @@ class Parser {
   // A shape of a look; or, with `boxChild`, the captioned rectangle a box child is drawn
   // as, read from the child's own keys (the child has checked them).
   void shape(const json& raw, const std::string& where, Look& look, bool boxChild = false) const {
+    readAt(where, [&] { readShape(raw, where, look, boxChild); });
+  }
+
+  void readShape(const json& raw, const std::string& where, Look& look, bool boxChild) const {
     if (!raw.is_object()) fail(where, "a shape is an object");
     json merged;
     const json& v = boxChild ? raw : withStyle(raw, where, merged);
@@ -332,9 +371,7 @@ class Parser {
       if (!f) fail(where, "no frame labelled \"" + v.get<std::string>() + "\"");
       return f;
     }
-    double d = number(v, where);
-    if (d != std::floor(d) || d < 1) fail(where, "a frame is a whole number from 1");
-    return static_cast<int>(d);
+    return frameNumber(v, where);
   }
 
   std::pair<int, int> span(const json& v, const Symbol& sym, const std::string& where) const {
@@ -359,9 +396,10 @@ class Parser {
     s.name = name;
     s.file = file_;
     s.where = where;
-    fill(s, def, where,
-         {"class", "frames", "labels", "autoplay", "hand", "tapChildren", "tapEnabled", "hit",
-          "clip", "look", "looks", "children"});
+    static const std::set<std::string> keys{"class", "frames",      "labels",     "autoplay",
+                                            "hand",  "tapChildren", "tapEnabled", "hit",
+                                            "clip",  "look",        "looks",      "children"};
+    readAt(where, [&] { fill(s, def, where, keys); });
   }
 
   // Fills a symbol from its definition. An inline symbol is read from its child's object:
@@ -382,9 +420,7 @@ class Parser {
       std::map<int, std::string> byFrame;
       for (auto& [label, f] : labels.items()) {
         std::string lw = where + "/labels/" + escapePointer(label);
-        double d = number(f, lw);
-        if (d != std::floor(d) || d < 1) fail(lw, "a frame is a whole number from 1");
-        int frame = static_cast<int>(d);
+        int frame = frameNumber(f, lw);
         if (byFrame.count(frame)) {
           fail(lw, "frame " + std::to_string(frame) + " is already labelled \"" + byFrame[frame] +
                        "\"");
@@ -396,10 +432,7 @@ class Parser {
     }
     bool explicitFrames = def.contains(framesKey);
     if (explicitFrames) {
-      const std::string fw = where + "/" + framesKey;
-      double d = number(def[framesKey], fw);
-      if (d != std::floor(d) || d < 1 || d > 100000) fail(fw, "frames is a whole number from 1");
-      s.frames = static_cast<int>(d);
+      s.frames = frameNumber(def[framesKey], where + "/" + framesKey);
       if (maxFrame > s.frames) fail(where + "/labels", "a label lies outside the frames");
     } else {
       s.frames = maxFrame;
@@ -469,21 +502,28 @@ class Parser {
       if (!pl.name.empty()) byName[pl.name].push_back(&pl);
     }
     for (auto& [n, list] : byName) {
+      // In order of their first frames, each span must start after every earlier one ends.
+      std::stable_sort(list.begin(), list.end(),
+                       [](const Placement* a, const Placement* b) { return a->first < b->first; });
+      const Placement* reach = list.front();  // the one reaching the furthest so far
       for (std::size_t b = 1; b < list.size(); ++b) {
-        for (std::size_t a = 0; a < b; ++a) {
-          const Placement& pa = *list[a];
-          const Placement& pb = *list[b];
-          if (pa.first <= pb.last && pb.first <= pa.last) {
-            fail(pb.where + "/name", "another child is named \"" + pa.name + "\" on frame " +
-                                         std::to_string(std::max(pa.first, pb.first)));
-          }
+        const Placement& pb = *list[b];
+        if (pb.first <= reach->last) {
+          fail(pb.where + "/name",
+               "another child is named \"" + pb.name + "\" on frame " + std::to_string(pb.first));
         }
+        if (pb.last > reach->last) reach = &pb;
       }
     }
   }
 
   void child(Symbol& parent, const json& raw, const std::string& where, std::size_t index,
              bool explicitFrames) {
+    readAt(where, [&] { readChild(parent, raw, where, index, explicitFrames); });
+  }
+
+  void readChild(Symbol& parent, const json& raw, const std::string& where, std::size_t index,
+                 bool explicitFrames) {
     if (!raw.is_object()) fail(where, "a child is an object");
     json merged;
     const json& v = withStyle(raw, where, merged);
@@ -570,7 +610,7 @@ class Parser {
     // An inline symbol, named after its parent and place.
     std::string name =
         parent.name + "/" + (pl.name.empty() ? "#" + std::to_string(index) : pl.name);
-    if (out_.count(name)) name += "#" + std::to_string(index);
+    while (out_.count(name)) name += "#" + std::to_string(index);
     auto sym = std::make_unique<Symbol>();
     Symbol& s = *sym;
     out_[name] = std::move(sym);
@@ -592,12 +632,23 @@ class Parser {
  private:
   std::string file_;
   std::map<std::string, std::unique_ptr<Symbol>>& out_;
-  json styles_ = json::object();
+  const json* styles_ = &kNoStyles;
+  static inline const json kNoStyles = json::object();
 };
 
 }  // namespace
 
 void Library::loadText(const std::string& text, const std::string& fileName) {
+  try {
+    loadDocument(text, fileName);
+  } catch (const LoadError&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw LoadError(fileName, "", std::string("cannot be read: ") + e.what());
+  }
+}
+
+void Library::loadDocument(const std::string& text, const std::string& fileName) {
   json doc;
   CheckedDomBuilder builder(fileName, doc);
   if (!json::sax_parse(text, &builder)) {
@@ -638,9 +689,13 @@ void Library::loadDir(const std::string& dir) {
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) throw LoadError(dir, "", "is not a directory of artwork");
   std::vector<fs::path> files;
-  for (auto& e : fs::recursive_directory_iterator(dir, ec)) {
-    if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+  // Stepped with error codes: a folder that cannot be listed is a load error, not a throw.
+  for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    if (it->is_regular_file(typeError) && it->path().extension() == ".json")
+      files.push_back(it->path());
   }
+  if (ec) throw LoadError(dir, "", "cannot be listed: " + ec.message());
   std::sort(files.begin(), files.end());
   for (auto& f : files) loadFile(f.string());
 }
@@ -682,22 +737,103 @@ void Library::validate(const ClassRegistry& classes) const {
     if (!def)
       throw LoadError(s->file, s->where + "/class", "unknown class \"" + s->className + "\"");
   }
-  // Every script of a class must land on a frame of each symbol bound to it.
+  checkExpansion();
+  if (allowClasses) checkClasses(classes);
+}
+
+void Library::checkExpansion() const {
+  // Depth-first over the symbols a clip creates (its children's symbols), without recursion:
+  // a chain of symbols may be far longer than the stack is deep. A symbol met again while it
+  // is still open contains itself.
+  enum class State { New, Open, Done };
+  struct Info {
+    State state = State::New;
+    std::size_t clips = 1;  // the clip itself and every clip it may create
+    int depth = 1;          // levels of clips, its own included
+  };
+  std::unordered_map<const Symbol*, Info> info;
+  info.reserve(symbols_.size());
+  struct Step {
+    const Symbol* sym;
+    std::size_t next;  // index of the next child to visit
+  };
+  std::vector<Step> path;
+  auto open = [&](const Symbol* s) {
+    info[s].state = State::Open;
+    path.push_back({s, 0});
+  };
+  for (auto& [name, top] : symbols_) {
+    if (info[top.get()].state != State::New) continue;
+    open(top.get());
+    while (!path.empty()) {
+      Step& step = path.back();
+      const Symbol& s = *step.sym;
+      if (step.next < s.children.size()) {
+        const Placement& pl = s.children[step.next++];
+        const Symbol* c = pl.isText ? nullptr : find(pl.symbol);
+        if (!c) continue;
+        State state = info[c].state;
+        if (state == State::Open) {
+          std::string chain;
+          auto from =
+              std::find_if(path.begin(), path.end(), [c](const Step& p) { return p.sym == c; });
+          for (auto it = from; it != path.end(); ++it) chain += it->sym->name + " > ";
+          throw LoadError(s.file, pl.where + "/symbol",
+                          "symbol \"" + c->name + "\" contains itself (" + chain + c->name + ")");
+        }
+        if (state == State::New) open(c);
+        continue;
+      }
+      Info& mine = info[&s];
+      for (auto& pl : s.children) {
+        const Symbol* c = pl.isText ? nullptr : find(pl.symbol);
+        const Info* ci = c ? &info[c] : nullptr;
+        mine.clips += ci ? ci->clips : 1;
+        if (ci) mine.depth = std::max(mine.depth, ci->depth + 1);
+        if (mine.clips > kMaxClips) {
+          throw LoadError(s.file, s.where,
+                          "symbol \"" + s.name + "\" expands to more than " +
+                              std::to_string(kMaxClips) + " clips");
+        }
+      }
+      if (mine.depth > kMaxNesting) {
+        throw LoadError(s.file, s.where,
+                        "symbol \"" + s.name + "\" nests clips deeper than " +
+                            std::to_string(kMaxNesting) + " levels");
+      }
+      mine.state = State::Done;
+      path.pop_back();
+    }
+  }
+}
+
+void Library::checkClasses(const ClassRegistry& classes) const {
+  // The classes bound to each symbol by the symbol's name: a class given to symbols of
+  // another name.
+  std::unordered_map<std::string_view, std::vector<const ClassDef*>> byBinding;
   for (auto& [cname, def] : classes.all()) {
-    if (allowClasses && !def.symbol.empty() && !find(def.symbol)) {
+    if (def.symbol.empty()) continue;
+    if (!find(def.symbol)) {
       throw LoadError(
           "", "", "class \"" + cname + "\" is bound to the unknown symbol \"" + def.symbol + "\"");
     }
-    for (auto& [name, s] : symbols_) {
-      bool bound = s->className == cname || (s->className.empty() && s->name == cname) ||
-                   def.symbol == s->name;
-      if (!bound || !allowClasses) continue;
-      for (auto& [key, fn] : def.scripts) {
+    byBinding[def.symbol].push_back(&def);
+  }
+  // Every script of a class must land on a frame of each symbol bound to it: the symbol's own
+  // class (or the class of its name) and the classes bound to it by name.
+  for (auto& [name, s] : symbols_) {
+    std::vector<const ClassDef*> bound;
+    if (const ClassDef* own = classes.find(s->className.empty() ? s->name : s->className))
+      bound.push_back(own);
+    if (auto it = byBinding.find(name); it != byBinding.end())
+      bound.insert(bound.end(), it->second.begin(), it->second.end());
+    for (const ClassDef* def : bound) {
+      for (auto& [key, fn] : def->scripts) {
         bool ok = key.label.empty() ? (key.number >= 1 && key.number <= s->frames)
                                     : s->frameOf(key.label) != 0;
         if (!ok) {
           throw LoadError(s->file, s->where,
-                          "class \"" + cname + "\" has a script on frame " + key.text() +
+                          "class \"" + def->name + "\" has a script on frame " + key.text() +
                               ", which symbol \"" + name + "\" does not have");
         }
       }

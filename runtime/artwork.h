@@ -2,6 +2,7 @@
 // the file, the JSON pointer of the fault and the reason.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -31,13 +32,20 @@ class LoadError : public std::runtime_error {
 
 class Library {
  public:
+  // Bounds that keep a hostile document from exhausting the stack or the memory.
+  static constexpr int kMaxFrames = 100000;         // frames of one symbol
+  static constexpr int kMaxJsonDepth = 64;          // nested JSON arrays and objects
+  static constexpr int kMaxNesting = 64;            // clips nested inside one symbol's clip
+  static constexpr std::size_t kMaxClips = 100000;  // clips one symbol expands to
+
   // Parses one artwork document. Throws LoadError.
   void loadText(const std::string& text, const std::string& fileName);
   void loadFile(const std::string& path);
   // Loads every *.json below a directory, in name order.
   void loadDir(const std::string& dir);
   // Checks references between symbols and against the classes: unknown symbols and
-  // classes, scripts on missing frames or labels. Throws LoadError.
+  // classes, symbols that contain themselves or expand past the bounds, scripts on missing
+  // frames or labels. Throws LoadError.
   void validate(const ClassRegistry& classes) const;
 
   const Symbol* find(const std::string& name) const;
@@ -55,6 +63,10 @@ class Library {
   const std::string& root() const { return root_; }
 
  private:
+  void loadDocument(const std::string& text, const std::string& fileName);
+  void checkExpansion() const;
+  void checkClasses(const ClassRegistry& classes) const;
+
   std::map<std::string, std::unique_ptr<Symbol>> symbols_;
   std::map<std::string, std::string> extras_;
   std::string root_;

@@ -36,7 +36,9 @@ void ArtworkPackageLoader::poll() {
       if (lib->root().empty())
         throw LoadError("package", "/root", "the package names no root symbol");
       clip = rt_->createFrom(*lib, *lib->find(lib->root()));
-    } catch (const LoadError& e) {
+    } catch (const std::exception& e) {
+      // A LoadError names the place; anything else (memory running out while building the
+      // clip) refuses the package the same way instead of ending the game.
       job.failed(e.what());
       continue;
     }

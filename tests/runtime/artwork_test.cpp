@@ -1,7 +1,11 @@
 // Artwork loading: the compact format, and every load error naming file, pointer, reason.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "harness.h"
+#include "runtime/package_loader.h"
 
 namespace {
 
@@ -127,6 +131,126 @@ TEST(Artwork, SymbolsAreUniqueAcrossFilesAndABadFileAddsNothing) {
   EXPECT_THROW(h.rt->library().loadText(R"({"symbols": {"B": {}, "A": {}}})", "two.json"),
                rt::LoadError);
   EXPECT_EQ(h.rt->library().find("B"), nullptr);
+}
+
+std::string readFixture(const std::string& name) {
+  std::ifstream in(std::string(FIXTURES_DIR) + "/" + name, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// `depth` levels of `open` around `inner`, closed by `close`.
+std::string nested(const std::string& open, const std::string& inner, const std::string& close,
+                   int depth) {
+  std::string out;
+  for (int i = 0; i < depth; ++i) out += open;
+  out += inner;
+  for (int i = 0; i < depth; ++i) out += close;
+  return out;
+}
+
+struct Hostile {
+  std::string what;
+  std::string doc;
+  std::string pointer;  // a prefix of the pointer of the fault
+  std::string reason;
+};
+
+// Documents made to crash or exhaust the loader: each must be a load error naming the place.
+std::vector<Hostile> hostileDocuments() {
+  const std::string frameCap = "a frame is a whole number from 1 to 100000";
+  return {
+      {"symbol containing itself", readFixture("hostile/self_cycle.json"),
+       "/symbols/s/children/0/symbol", "symbol \"s\" contains itself (s > s)"},
+      {"two symbols containing each other", readFixture("hostile/two_cycle.json"),
+       "/symbols/b/children/0/symbol", "symbol \"a\" contains itself (a > b > a)"},
+      {"cycle through an inline child", readFixture("hostile/inline_cycle.json"),
+       "/symbols/a/children/0/children/0/symbol", "contains itself (a > a/k > a)"},
+      {"30 levels of 4 children", readFixture("hostile/expansion.json"), "/symbols/s20",
+       "expands to more than 100000 clips"},
+      {"70 symbols each inside the next", readFixture("hostile/chain.json"), "/symbols/c05",
+       "nests clips deeper than 64 levels"},
+      {"label on frame 1e12", readFixture("hostile/label_1e12.json"), "/symbols/a/labels/a",
+       frameCap},
+      {"label on frame 2147483647", readFixture("hostile/label_int_max.json"),
+       "/symbols/a/labels/a", frameCap},
+      {"label on frame 40000000", readFixture("hostile/label_40m.json"), "/symbols/a/labels/a",
+       frameCap},
+      {"span to frame 1e12", readFixture("hostile/span_1e12.json"),
+       "/symbols/a/children/0/frames/1", frameCap},
+      {"look span past int", readFixture("hostile/look_span_big.json"), "/symbols/a/looks/0/frames",
+       frameCap},
+      {"inline symbol of 1e9 frames", readFixture("hostile/child_frames_big.json"),
+       "/symbols/a/children/0/childFrames", frameCap},
+      {"frames over the cap", readFixture("hostile/frames_over_cap.json"), "/symbols/a/frames",
+       frameCap},
+      {"style that is a number", readFixture("hostile/style_number.json"), "/styles/a",
+       "a style is an object"},
+      {"style that is an array", readFixture("hostile/style_array.json"), "/styles/a",
+       "a style is an object"},
+      {"unknown key nested 100000 deep",
+       "{\"symbols\": {}, " + nested("\"x\": {", "", "}", 100000) + "}", "/x/x/x",
+       "nested deeper than 64 levels"},
+      {"arrays nested 100000 deep", "{\"y\": " + nested("[", "", "]", 100000) + "}", "/y/0/0",
+       "nested deeper than 64 levels"},
+      {"inline children 10000 deep",
+       "{\"symbols\": {\"a\": " +
+           nested("{\"children\": [", "{\"box\": [0, 0, 1, 1]}", "]}", 10000) + "}}",
+       "/symbols/a/children/0/children/0", "nested deeper than 64 levels"},
+  };
+}
+
+TEST(Artwork, HostileDocumentsAreLoadErrorsNamingThePlace) {
+  for (const Hostile& c : hostileDocuments()) {
+    rttest::Harness h;
+    try {
+      h.load(c.doc);
+      ADD_FAILURE() << c.what << ": loaded";
+    } catch (const rt::LoadError& e) {
+      EXPECT_EQ(e.file(), "test.json") << c.what;
+      EXPECT_EQ(e.pointer().rfind(c.pointer, 0), 0u) << c.what << ": " << e.what();
+      EXPECT_NE(e.reason().find(c.reason), std::string::npos) << c.what << ": " << e.what();
+    }
+  }
+}
+
+TEST(Artwork, BoundsAdmitWhatTheyBound) {
+  rttest::Harness h;
+  // The last frame under the cap, a symbol shared by many parents, nesting just inside.
+  std::string doc = R"({"symbols": {"big": {"labels": {"end": 100000}},
+    "leaf": {"look": [{"rect": [0, 0, 1, 1]}]},
+    "pair": {"children": [{"symbol": "leaf"}, {"symbol": "leaf"}]},
+    "quad": {"children": [{"symbol": "pair"}, {"symbol": "pair"}]}}})";
+  h.load(doc);
+  EXPECT_EQ(h.rt->library().find("big")->frames, 100000);
+  EXPECT_EQ(h.rt->create("quad")->children().size(), 2u);
+  rttest::Harness deep;
+  deep.load(nested("{\"a\": [", "1", "]}", rt::Library::kMaxJsonDepth / 2));
+}
+
+TEST(Artwork, AHostilePackageIsRefusedWithTheLoadError) {
+  rt::FakeServices fakes{};
+  rt::Services services = rt::makeFakeServices(&fakes);
+  services.loader = std::make_unique<rt::ArtworkPackageLoader>();
+  rt::Runtime runtime(std::move(services));
+  for (const Hostile& c : hostileDocuments()) {
+    std::string failure;
+    bool loaded = false;
+    runtime.loader().load(
+        rt::Bytes(c.doc.begin(), c.doc.end()), [&](std::shared_ptr<rt::Clip>) { loaded = true; },
+        [&](const std::string& why) { failure = why; });
+    runtime.loader().poll();
+    EXPECT_FALSE(loaded) << c.what;
+    EXPECT_NE(failure.find(c.reason), std::string::npos) << c.what << ": " << failure;
+  }
+  std::shared_ptr<rt::Clip> clip;
+  const std::string good = R"({"root": "r", "symbols": {"r": {}}})";
+  runtime.loader().load(
+      rt::Bytes(good.begin(), good.end()),
+      [&](std::shared_ptr<rt::Clip> c) { clip = std::move(c); }, [](const std::string&) {});
+  runtime.loader().poll();
+  EXPECT_TRUE(clip);
 }
 
 }  // namespace

@@ -159,6 +159,8 @@ int run(const Options& o, std::function<std::unique_ptr<rt::Runtime>(rt::Service
   std::unique_ptr<rt::Runtime> app;
   try {
     app = makeApp(std::move(services));
+  } catch (const rt::LoadError&) {
+    throw;  // bad artwork: the caller reports it and exits with its own code
   } catch (const std::exception& e) {
     std::fprintf(stderr, "wendlow: the game could not start: %s\n", e.what());
     return 1;

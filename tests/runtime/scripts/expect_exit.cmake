@@ -1,8 +1,23 @@
-# Runs a headless script and checks the exit code.
+# Runs a headless script (or, with WINDOW, the windowed game) and checks the exit code and,
+# with EXPECT_ERR, that the output holds that text. ASSETS replaces the game's artwork.
 file(REMOVE_RECURSE ${STORE})
-execute_process(COMMAND ${BIN} --headless --store ${STORE} --script ${SCRIPT}
+set(mode --headless --script ${SCRIPT})
+if(WINDOW)
+  set(mode --window 100x100)
+endif()
+set(assets)
+if(ASSETS)
+  set(assets --assets ${ASSETS})
+endif()
+execute_process(COMMAND ${BIN} ${mode} --store ${STORE} ${assets} TIMEOUT 120
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")
 if(NOT rc EQUAL EXPECT)
   message(FATAL_ERROR "exit ${rc}, expected ${EXPECT}")
+endif()
+if(EXPECT_ERR)
+  string(FIND "${out}${err}" "${EXPECT_ERR}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the output does not say \"${EXPECT_ERR}\"")
+  endif()
 endif()
