@@ -1,0 +1,344 @@
+#include "rooms/level1/room.h"
+
+#include <algorithm>
+
+namespace rooms {
+
+namespace {
+
+using R = engine::UseRule;
+
+// Every use rule needs no close-up panel open.
+const engine::Condition kNoPanel = {"!pc"};
+
+std::string num(const char* prefix, int n) {
+  return prefix + std::to_string(n);
+}
+
+// Item 9 and item 10 stay in the bar at full alpha between their two uses.
+void showAgain(engine::Room& room, int item) {
+  if (room.usedUp(item)) return;
+  if (auto* it = room.barItem(item)) {
+    it->visible = true;
+    it->alpha = 1;
+  }
+}
+
+std::vector<R> useRules() {
+  std::vector<R> rules;
+  // Item 1 lights the lamp of each of the ten boats.
+  for (int t = 1; t <= 10; ++t) {
+    rules.push_back(
+        R::at(1, t).needs(kNoPanel).serves(num("h", t)).counts("objcout").hidesItem().shows(2));
+  }
+  // Item 2 pulls boats 3 to 7 alongside.
+  for (int t = 3; t <= 7; ++t) {
+    rules.push_back(R::at(2, t)
+                        .needs(kNoPanel)
+                        .serves(num("g", t))
+                        .counts("tcout")
+                        .hidesItem()
+                        .shows(4)
+                        .advertises());
+  }
+  // Item 4 scrapes the three woods.
+  for (int t : {1, 2, 8}) {
+    rules.push_back(R::at(4, t)
+                        .needs(kNoPanel)
+                        .serves(num("g", t))
+                        .counts("ccout")
+                        .hidesItem()
+                        .shows(2)
+                        .advertises());
+  }
+  // Item 9: the control unit's bolt and the gate's padlock.
+  for (int t : {11, 15}) {
+    rules.push_back(R::at(9, t)
+                        .needs(kNoPanel)
+                        .serves(num("h", t))
+                        .shows(2)
+                        .then([](engine::Room& r, rt::DisplayObject*) { showAgain(r, 9); }));
+  }
+  // Items 7, 6 and 8 are fitted to the rowing boat, in this order.
+  rules.push_back(R::at(7, 21).needs(kNoPanel).serves("h12").removesItem().shows(4).advertises());
+  rules.push_back(R::at(6, 22).needs(kNoPanel).serves("h13").removesItem().shows(7));
+  rules.push_back(R::at(8, 23).needs(kNoPanel).serves("h14").removesItem().shows(9));
+  // The oars, one at a time, and only while one is held.
+  auto oar = [](engine::Room& r, rt::DisplayObject*) {
+    r.flags().setInt("gcout", r.flags().getInt("gcout") - 1);
+    showAgain(r, 10);
+  };
+  rules.push_back(R::at(10, 16).needs({"!pc", "gcout", "t7"}).serves("h16").shows(11).then(oar));
+  rules.push_back(R::at(10, 17).needs({"!pc", "gcout"}).serves("h17").shows(12).then(oar));
+  return rules;
+}
+
+engine::MultiUse counted(int item, const char* counter, int uses) {
+  engine::MultiUse m;
+  m.item = item;
+  m.counter = counter;
+  m.uses = uses;
+  m.advert = false;
+  return m;
+}
+
+engine::MultiUse served(int item, std::vector<std::string> flags) {
+  engine::MultiUse m;
+  m.item = item;
+  m.served = std::move(flags);
+  m.advert = false;
+  return m;
+}
+
+engine::PanelSpec panel(int item, const char* name, rt::Point parked, const char* content,
+                        int openFrame, const char* takenFlag) {
+  engine::PanelSpec p;
+  p.item = item;
+  p.panel = name;
+  p.close = "";  // the panel's own clip wires its close button
+  p.open = {554.9, 317.8};
+  p.parked = parked;
+  p.moveMs = 0;
+  p.keepSelection = true;
+  p.consume = engine::PanelConsume::Never;
+  const std::string path = std::string(name) + "." + content;
+  const std::string taken = takenFlag;
+  p.refresh = [item, path, openFrame, taken](engine::Room& r) {
+    auto* it = r.barItem(item);
+    if (!it) return;
+    if (!r.flags().get(taken)) {
+      it->scaleX = 1;
+      it->scaleY = 1;
+      it->alpha = 1;
+    }
+    auto* c = r.part(path);
+    auto* content = c ? c->asClip() : nullptr;
+    if (content && content->currentFrame() == openFrame) {
+      if (auto* clip = it->asClip()) clip->gotoAndStop(2);
+    }
+  };
+  return p;
+}
+
+engine::RoomConfig level1Config() {
+  engine::RoomConfig c;
+  c.level = 1;
+  auto& n = c.names;
+  n.bar = "inv_box";
+  n.slot = "pos";
+  n.item = "obj";
+  n.pickup = "object";
+  n.taken = "n";
+  n.target = "";  // targets are wired by their clips under their own prefixes
+  n.served = "h";
+  n.removed = "d";
+  n.backButton = "back_btn";
+  n.backArray = "backarray";
+  n.nextButton = "next_inv";
+  n.prevButton = "prev_inv";
+  n.nextCover = "next_hit";
+  n.prevCover = "prev_hit";
+  n.gameStart = "gamestart";
+  n.panelOpen = "pc";
+  n.addfun = "addfun";
+  n.selectfn = "selectfun";
+  n.hitfunction = "hitobject";
+  n.backfun = "backfun";
+  c.itemCount = 10;
+  c.takenFlags = 11;  // n10 and n11: the two oars
+  c.servedFlags = 17;
+  c.slots = 30;
+  c.pageSize = 5;
+  c.pages = 5;
+  c.nextFlags = 4;
+  c.lastNextPage = 3;
+  c.startView = "bg1";
+  c.startDelayMs = 0;  // the room start runs inside the hub's entry
+  c.hideEveryStart = {};
+  c.hideFirstStart = {"ophide", "hom_panel_mc", "panel_stop_mc", "stop_action_mc", "name_mc"};
+  c.coversAtStart = false;
+  c.hubs = {
+      {"array1", "hit", "hitfun", {"bg1"}, {"", "zoom1", "zoom2", "zoom3", "zoom4", "zoom5"}},
+      {"array2", "hit", "hitfun1", {"bg2"}, {"", "zoom6", "zoom7"}},
+  };
+  c.hubLabels = {"bg1", "bg2", "bg3"};
+  c.animationBlocker = "";  // no blocker while a target steps
+  c.panelBlocker = "panel_stop_mc";
+  c.panels = {panel(3, "panel1_mc", {529.8, 1242.25}, "object3", 2, "n4"),
+              panel(5, "panel2_mc", {522.15, 1698.4}, "toolbox", 3, "n9")};
+  c.closeKeepsSelection = true;
+  c.rulesByView = false;
+  c.clearFixEachTry = true;
+  c.rules = useRules();
+  c.multiUse = {counted(1, "objcout", 10), counted(2, "tcout", 5), counted(4, "ccout", 3),
+                served(9, {"h11", "h15"}), served(10, {"h16", "h17"})};
+  engine::CountedItem oars;
+  oars.handler = "addfun1";
+  oars.piecePrefix = "object";
+  oars.pieceFlag = "n";
+  oars.item = 10;
+  oars.count = "gcout";
+  c.counted = {oars};
+  c.stepMs = 300;
+  c.delaysOwnedByRoom = false;
+  c.endDelayMs = 500;
+  c.endScreen = "escapepage";
+  c.incAfterScore = true;
+  return c;
+}
+
+}  // namespace
+
+level1::level1() : Room(level1Config()) {
+  flags().family("g", 8);
+  flags().family("t", 8);
+  flags().family("e", 2);
+  flags().add("objcout", &objcout);
+  flags().add("tcout", &tcout);
+  flags().add("ccout", &ccout);
+  flags().add("gcout", &gcout);
+  flags().add("num", &num);
+  flags().add("endStarted", &endStarted);
+  field("nextarray.top",
+        [this] { return rt::FieldValue(nextarray.empty() ? std::string() : nextarray.back()); });
+  field("prevarray.top",
+        [this] { return rt::FieldValue(prevarray.empty() ? std::string() : prevarray.back()); });
+}
+
+// --- Navigation ---
+
+void level1::changeframe(const std::string& label) {
+  currentbg(label);
+  auto show = [this](const char* name, bool on) {
+    if (auto* b = part(name)) b->visible = on;
+  };
+  show("next_btn", label == "bg1" || label == "bg2");
+  show("prev_btn", label == "bg2" || label == "bg3");
+}
+
+void level1::nextfun() {
+  if (nextarray.empty()) return;
+  std::string label = nextarray.back();
+  nextarray.pop_back();
+  goView(label);
+}
+
+void level1::prevfun() {
+  if (prevarray.empty()) return;
+  std::string label = prevarray.back();
+  prevarray.pop_back();
+  goView(label);
+}
+
+void level1::upfun() {
+  setFlag("t4");
+  if (auto* b = part("up_btn"); b && b->asClip()) b->asClip()->gotoAndStop(2);
+  delay(200, [this] { goView("zoom6"); });
+}
+
+void level1::downfun() {
+  setFlag("t4", false);
+  setFlag("t5", false);
+  if (auto* b = part("down_btn"); b && b->asClip()) b->asClip()->gotoAndStop(2);
+  delay(200, [this] { goView("zoom6"); });
+}
+
+// --- Use rules ---
+
+const std::vector<level1::RuleGuard>& level1::guards() {
+  static const std::vector<RuleGuard> table = [] {
+    std::vector<RuleGuard> g;
+    for (int t = 1; t <= 10; ++t) g.push_back({1, t, "fire", {"bg2", "bg3"}, 1});
+    for (int t = 3; t <= 7; ++t) g.push_back({2, t, "hook", {"bg3"}, 3});
+    for (int t : {1, 2, 8}) g.push_back({4, t, "fhit", {"bzoom1", "bzoom2", "bzoom3"}, 1});
+    g.push_back({9, 11, "bolt", {"czoom1"}, 0});
+    g.push_back({9, 15, "lock", {"zoom6"}, 0});
+    // The rowing boat takes each part only on the frame that waits for it.
+    g.push_back({7, 21, "maak", {"zoom6"}, 3});
+    g.push_back({6, 22, "maak", {"zoom6"}, 6});
+    g.push_back({8, 23, "maak", {"zoom6"}, 8});
+    g.push_back({10, 16, "oars", {"zoom6"}, 10});
+    g.push_back({10, 17, "oars", {"zoom6"}, 11});
+    return g;
+  }();
+  return table;
+}
+
+bool level1::guardAllows(int item, int target, const rt::DisplayObject& hit) const {
+  const std::string prefix = hit.name.substr(0, 4);
+  for (const RuleGuard& g : guards()) {
+    if (g.item != item || g.target != target || g.prefix != prefix) continue;
+    if (std::find(g.views.begin(), g.views.end(), currentLabel()) == g.views.end()) return false;
+    if (g.frame == 0) return true;
+    rt::DisplayObject* holder = hit.parent();
+    rt::Clip* clip = holder ? holder->asClip() : nullptr;
+    return clip && clip->currentFrame() == g.frame;
+  }
+  return false;
+}
+
+void level1::hitfunction(rt::PointerEvent& e) {
+  if (!e.current || e.current->name.size() <= 4) return;
+  const std::string& name = e.current->name;
+  int t = numberAfter(name, name.substr(0, 4));
+  if (t > 0) str1 = t;
+  if (selected == 0) return;
+  if (guardAllows(selected, t, *e.current)) {
+    useOn(t, e.current);
+    return;
+  }
+  fix = false;
+  stagefix(false);
+}
+
+void level1::stagefix(bool matched) {
+  clearHighlights();
+  if (matched) {
+    fix = true;
+    selected = 0;
+  } else if (selected != 3 && selected != 5) {
+    selected = 0;
+  }
+}
+
+// --- Bar ---
+
+void level1::addstorage(int n) {
+  // The container rule: taking the content consumes its container, once.
+  if (flag("n4") && !flag("e1")) {
+    removeobj(3);
+    setFlag("e1");
+  }
+  if (flag("n9") && !flag("e2")) {
+    removeobj(5);
+    setFlag("e2");
+  }
+  Room::addstorage(n);
+  if (auto* stop = part("stop_action_mc")) stop->visible = false;
+}
+
+void level1::move_inv() {
+  Room::move_inv();
+  if (scount1 != 0 || slotFree(5) != 1 || slotFree(6) != 0) return;
+  if (auto* b = part(config().names.nextButton)) b->alpha = config().disabledAlpha;
+  if (auto* c = part(config().names.nextCover)) c->visible = true;
+}
+
+void level1::closeFun(std::size_t k) {
+  closePanel(k);
+  stagefix(fix);
+}
+
+// --- The end ---
+
+void level1::endLevel() {
+  if (endStarted) return;
+  endStarted = true;
+  if (auto* b = part(config().names.backButton)) b->visible = false;
+  if (auto* s = part("stop_action_mc")) s->visible = true;
+  // The options button goes at once: a panel opened over the end would hide the result.
+  if (auto* o = part("options")) o->visible = false;
+  delay(100, [this] { finishLevel(); });
+}
+
+}  // namespace rooms

@@ -1,0 +1,93 @@
+// The level 1 room: a harbour whose three scenes form a panorama, eighteen close-ups, ten
+// items with use counters, two close-up panels and five puzzles. It runs the engine under
+// its own names; this class holds its flags, its tables and the handlers where it differs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/room.h"
+
+namespace rooms {
+
+class level1 : public engine::Room {
+ public:
+  level1();
+
+  // --- Flags and counters (the families n, h, g, t, e are in the flag table) ---
+  int objcout = 0;          // uses of item 1
+  int tcout = 0;            // uses of item 2
+  int ccout = 0;            // uses of item 4
+  int gcout = 0;            // oars held: +1 per oar picked up, -1 per oar fitted
+  int num = 0;              // the bar item tapped last
+  bool endStarted = false;  // the end has begun; it runs once
+  std::vector<std::string> nextarray, prevarray;
+
+  bool flag(const std::string& name) const { return flags().get(name); }
+  void setFlag(const std::string& name, bool v = true) { flags().set(name, v); }
+
+  // --- Views (views.cpp), one entry function per view ---
+  void bg1();
+  void bg2();
+  void bg3();
+  void zoom1();
+  void zoom2();
+  void zoom3();
+  void zoom4();
+  void zoom5();
+  void zoom6();
+  void zoom7();
+  void pzoom1();
+  void pzoom2();
+  void pzoom3();
+  void pzoom4();
+  void czoom1();
+  void czoom2();
+  void czoom3();
+  void czoom4();
+  void bzoom1();
+  void bzoom2();
+  void bzoom3();
+
+  // --- Navigation ---
+  // Shows the panorama buttons on the scenes and the back button on the close-ups.
+  void changeframe(const std::string& label);
+  void nextfun();
+  void prevfun();
+  // The boat controls of "czoom2": up brings the rowing boat in, down sends it out.
+  void upfun();
+  void downfun();
+
+  // --- Differences from the engine ---
+  // Use targets carry a four-letter prefix naming their kind ("fire3", "hook3"); a rule
+  // applies only to its kind, in its views and while its target clip waits on its frame.
+  void hitfunction(rt::PointerEvent& e) override;
+  // Taking a container's content consumes the container; every pick-up hides the exit's
+  // blocker.
+  void addstorage(int n) override;
+  // On the first page a full page with nothing beyond disables the next button.
+  void move_inv() override;
+  // The end of a target tap: a selection of item 3 or 5 survives a tap that matched nothing.
+  void stagefix(bool matched) override;
+  // Closing a close-up panel (its own clip's close button): panel index k.
+  void closeFun(std::size_t k);
+
+  // The end, started by the boat or the gate, whichever finishes second; it runs once.
+  void endLevel();
+  // Whether the level's two last steps are both done.
+  bool readyToLeave() const { return flag("h15") && flag("h17"); }
+
+  // One condition of a use rule that the rule table cannot state by flags.
+  struct RuleGuard {
+    int item;
+    int target;
+    std::string prefix;              // the target's kind
+    std::vector<std::string> views;  // views where the rule applies
+    int frame;                       // the frame the target's clip must show; 0 any
+  };
+  static const std::vector<RuleGuard>& guards();
+  // Whether the guard of (item, target) lets a tap on `hit` through.
+  bool guardAllows(int item, int target, const rt::DisplayObject& hit) const;
+};
+
+}  // namespace rooms

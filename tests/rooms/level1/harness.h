@@ -1,0 +1,113 @@
+// The level 1 room on the runtime's fakes, with a stand-in shell that records what the
+// room asks of it, and helpers that tap through real hit testing.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/shell_api.h"
+#include "rooms/level1/register.h"
+#include "rooms/level1/room.h"
+#include "runtime/fakes.h"
+#include "runtime/runtime.h"
+
+namespace level1test {
+
+class FakeShell : public rt::Clip, public common::ShellApi {
+ public:
+  void interAdFun() override { calls.push_back("interAdFun"); }
+  void startClock(int level) override { calls.push_back("startClock" + std::to_string(level)); }
+  void stopClock(int level) override { calls.push_back("stopClock" + std::to_string(level)); }
+  void scoreFunc(int level) override { calls.push_back("scoreFunc" + std::to_string(level)); }
+  void incFunc() override { calls.push_back("incFunc"); }
+  rt::DisplayObject* options() override { return options_.get(); }
+  rt::DisplayObject* ophide() override { return ophide_.get(); }
+  void gotoScreen(const std::string& label) override { calls.push_back("goto:" + label); }
+  int currentLevel() const override { return 1; }
+  int count(const std::string& call) const {
+    int n = 0;
+    for (const auto& c : calls) n += c == call ? 1 : 0;
+    return n;
+  }
+  void init() {
+    options_ = std::make_shared<rt::Clip>();
+    options_->name = "options";
+    ophide_ = std::make_shared<rt::Clip>();
+    ophide_->name = "ophide";
+    addChild(options_);
+    addChild(ophide_);
+  }
+  std::vector<std::string> calls;
+
+ private:
+  std::shared_ptr<rt::Clip> options_, ophide_;
+};
+
+struct Harness {
+  rt::FakeServices fakes{};
+  std::unique_ptr<rt::Runtime> rt;
+  std::shared_ptr<FakeShell> shell;
+  std::shared_ptr<rt::Clip> roomClip;
+  rooms::level1* room = nullptr;
+
+  Harness() {
+    rt = std::make_unique<rt::Runtime>(rt::makeFakeServices(&fakes));
+    rooms::registerLevel1(rt->classes());
+    rt->library().loadFile(LEVEL1_ARTWORK);
+    rt->library().validate(rt->classes());
+    shell = std::make_shared<FakeShell>();
+    rt->stage().addChild(shell);
+    shell->init();
+    roomClip = rt->createClass("level1");
+    room = dynamic_cast<rooms::level1*>(roomClip.get());
+    rt->stage().addChild(roomClip);
+    rt->advanceFrames(1);  // frame 1 plays into "bg1"
+  }
+
+  rt::DisplayObject* obj(const std::string& path) const { return room->find(path); }
+  rt::Clip* clip(const std::string& path) const {
+    auto* o = obj(path);
+    return o ? o->asClip() : nullptr;
+  }
+  int frame(const std::string& path) const {
+    auto* c = clip(path);
+    return c ? c->currentFrame() : 0;
+  }
+  // A tap at the centre of the object, through hit testing; fails the test unless it
+  // lands on the object (or inside it).
+  void tap(const std::string& path) {
+    rt::DisplayObject* o = obj(path);
+    ASSERT_NE(o, nullptr) << path;
+    rt::Point p = o->boundsOnStage().centre();
+    bool reached = false;
+    for (auto* h = rt->hitTest(p); h; h = h->parent()) reached = reached || h == o;
+    EXPECT_TRUE(reached) << "a tap on " << path << " does not reach it";
+    rt->pointerDown(p);
+    rt->pointerUp(p);
+  }
+  void wait(double ms) { rt->advance(ms); }
+  bool flag(const std::string& n) const { return room->flags().get(n); }
+  int count(const std::string& n) const { return room->flags().getInt(n); }
+  std::string view() const { return room->currentLabel(); }
+  void go(const std::string& label) { room->goView(label); }
+  // Item n picked up without walking to it.
+  void give(int n) {
+    room->flags().set("n" + std::to_string(n), true);
+    room->addstorage(n);
+    room->move_inv();
+  }
+  // Selects item n and taps `target`.
+  void use(int n, const std::string& target) {
+    tap("inv_box.obj" + std::to_string(n));
+    tap(target);
+  }
+  bool shown(const std::string& path) const {
+    auto* o = obj(path);
+    return o && o->visible;
+  }
+};
+
+}  // namespace level1test
