@@ -94,15 +94,28 @@ struct Harness {
   std::string view() const { return room->currentLabel(); }
   void go(const std::string& label) { room->goView(label); }
   // Item n picked up without walking to it.
-  void give(int n) {
-    room->flags().set("n" + std::to_string(n), true);
-    room->addstorage(n);
-    room->move_inv();
-  }
+  void give(int n) { room->pickUp(n, nullptr); }
   // Selects item n and taps `target`.
   void use(int n, const std::string& target) {
     tap("inv_box.obj" + std::to_string(n));
     tap(target);
+  }
+  // The use handler called on `path` directly, past any blocker over it.
+  void hitDirect(const std::string& path) {
+    rt::PointerEvent e;
+    e.target = e.current = obj(path);
+    ASSERT_NE(e.current, nullptr) << path;
+    room->hitfunction(e);
+  }
+  void set(std::initializer_list<const char*> names) {
+    for (const char* n : names) room->flags().set(n, true);
+  }
+  // A child that stays on `holder` whatever frame it shows: a target left armed.
+  rt::DisplayObject* stayingChild(const std::string& holder, const std::string& name) {
+    auto c = std::make_shared<rt::Clip>();
+    c->name = name;
+    auto* h = obj(holder);
+    return h ? h->addChild(c) : nullptr;
   }
   bool shown(const std::string& path) const {
     auto* o = obj(path);

@@ -1,0 +1,168 @@
+// The level 1 use rules: what each refuses, the kind of target a rule serves, the waiting
+// frame of the rowing boat, and the multi-use items on the clock.
+#include "harness.h"
+
+namespace level1test {
+namespace {
+
+// Whether a tap of item n on `target` changed nothing but the selection.
+void expectRefused(Harness& h, int n, const std::string& target, const char* flag) {
+  h.tap("inv_box.obj" + std::to_string(n));
+  h.hitDirect(target);
+  EXPECT_FALSE(h.flag(flag)) << target;
+  EXPECT_FALSE(h.room->fix) << target;
+  EXPECT_EQ(h.room->selected, 0) << target;
+  EXPECT_TRUE(h.shown("inv_box.obj" + std::to_string(n))) << target;
+}
+
+TEST(UseRules, RefuseWhatNoRuleServes) {
+  {  // a close-up panel open
+    Harness h;
+    h.give(1);
+    h.give(3);
+    h.go("bg2");
+    h.tap("inv_box.obj3");
+    ASSERT_TRUE(h.flag("pc"));
+    expectRefused(h, 1, "boat1.fire1", "h1");
+  }
+  {  // item 2 on a boat that has not taken item 1
+    Harness h;
+    h.give(2);
+    h.go("bg3");
+    expectRefused(h, 2, "boat3.fire3", "g3");
+    EXPECT_EQ(h.frame("boat3"), 1);
+  }
+  {  // item 1 on the hook of a lit boat: a fire rule serves lamps only
+    Harness h;
+    h.give(1);
+    h.set({"h3"});
+    h.go("bg3");
+    ASSERT_EQ(h.frame("boat3"), 3);
+    expectRefused(h, 1, "boat3.hook3", "g1");
+    EXPECT_EQ(h.room->objcout, 0);
+  }
+  {  // a boat part before its frame, and an oar before the door lock
+    Harness h;
+    h.set({"t4", "t5"});
+    h.give(6);
+    h.go("zoom6");
+    ASSERT_EQ(h.frame("boat"), 3);
+    expectRefused(h, 6, "boat.maak21", "h13");
+    EXPECT_EQ(h.frame("boat"), 3);
+  }
+  {
+    Harness h;
+    h.set({"t4", "t5", "h12", "h13", "h14"});
+    h.room->gcout = 1;
+    h.give(10);
+    h.go("zoom6");
+    ASSERT_EQ(h.frame("boat"), 10);
+    EXPECT_FALSE(h.shown("boat.oars16"));
+    expectRefused(h, 10, "boat.oars16", "h16");
+  }
+}
+
+TEST(UseRules, ARuleAppliesOnlyInItsViewsToItsKindOnItsFrame) {
+  Harness h;
+  h.go("bg3");
+  auto* fire3 = h.obj("boat3.fire3");
+  ASSERT_NE(fire3, nullptr);
+  EXPECT_TRUE(h.room->guardAllows(1, 3, *fire3));
+  EXPECT_FALSE(h.room->guardAllows(2, 3, *fire3));  // the hook rule, on a lamp
+  auto* stale = h.stayingChild("boat3", "fire3x");
+  stale->name = "fire3";
+  h.clip("boat3")->gotoAndStop(3);
+  EXPECT_FALSE(h.room->guardAllows(1, 3, *stale));  // a lit boat takes no second light
+  EXPECT_FALSE(h.room->guardAllows(2, 3, *stale));
+  h.go("bg2");
+  EXPECT_TRUE(h.room->guardAllows(1, 1, *h.obj("boat1.fire1")));
+  h.go("zoom6");
+  EXPECT_FALSE(h.room->guardAllows(1, 1, *stale));  // not in this view
+}
+
+TEST(UseRules, TheHookOnAFireOnlyBoatResting) {
+  // A lamp left pressable on a lit boat: item 2 there counts nothing and stays in the bar.
+  Harness h;
+  h.give(2);
+  h.set({"h8"});
+  h.go("bg2");
+  ASSERT_EQ(h.frame("boat8"), 3);
+  h.stayingChild("boat8", "fire8");
+  expectRefused(h, 2, "boat8.fire8", "g8");
+  EXPECT_EQ(h.room->tcout, 0);
+  EXPECT_EQ(h.frame("boat8"), 3);
+}
+
+TEST(UseRules, ARowingBoatTargetTakesItsItemOnlyOnItsWaitingFrame) {
+  // The first oar's slot left pressable after the boat moved on: a second tap there
+  // neither serves the second oar nor moves the boat.
+  Harness h;
+  h.set({"t4", "t5", "h12", "h13", "h14", "t7"});
+  h.go("zoom1");
+  h.tap("door.object10");
+  h.tap("door.object11");
+  h.go("zoom6");
+  ASSERT_EQ(h.frame("boat"), 10);
+  auto* stale = h.stayingChild("boat", "oars16");
+  (void)stale;
+  h.use(10, "boat.oars16");
+  ASSERT_EQ(h.frame("boat"), 11);
+  EXPECT_EQ(h.room->gcout, 1);
+  h.tap("inv_box.obj10");
+  h.hitDirect("boat.oars16");
+  EXPECT_FALSE(h.flag("h17"));
+  EXPECT_EQ(h.frame("boat"), 11);
+  EXPECT_EQ(h.room->gcout, 1);
+}
+
+TEST(UseRules, MultiUseItemsAreHiddenWhileTheirTargetSteps) {
+  Harness h;
+  h.give(1);
+  h.go("bg2");
+  h.use(1, "boat1.fire1");  // two frames: rests at once
+  EXPECT_TRUE(h.shown("inv_box.obj1"));
+  h.use(1, "boat8.fire8");  // a 300 ms step
+  EXPECT_FALSE(h.shown("inv_box.obj1"));
+  h.wait(299);
+  EXPECT_FALSE(h.shown("inv_box.obj1"));
+  h.wait(1);
+  EXPECT_TRUE(h.shown("inv_box.obj1"));
+  EXPECT_EQ(h.shell->count("interAdFun"), 0);
+  // The tenth use removes item 1; its boat's resting frame keeps it hidden.
+  h.room->objcout = 9;
+  h.use(1, "boat10.fire10");
+  EXPECT_TRUE(h.room->consumed(1));
+  EXPECT_FALSE(h.shown("inv_box.obj1"));
+}
+
+TEST(UseRules, ItemNineLeavesAtItsSecondUseInEitherOrder) {
+  for (bool boltFirst : {true, false}) {
+    Harness h;
+    h.give(9);
+    auto bolt = [&h] {
+      h.go("czoom1");
+      h.use(9, "ctrlunit.bolt11");
+      EXPECT_EQ(h.frame("ctrlunit"), 2);
+    };
+    auto gate = [&h] {
+      h.go("zoom6");
+      h.use(9, "gate.lock15");
+      EXPECT_EQ(h.frame("gate"), 2);
+    };
+    if (boltFirst)
+      bolt();
+    else
+      gate();
+    EXPECT_TRUE(h.room->inBar(9)) << boltFirst;
+    EXPECT_EQ(h.obj("inv_box.obj9")->alpha, 1);
+    if (boltFirst)
+      gate();
+    else
+      bolt();
+    EXPECT_TRUE(h.room->consumed(9)) << boltFirst;
+    EXPECT_TRUE(h.flag("h11") && h.flag("h15"));
+  }
+}
+
+}  // namespace
+}  // namespace level1test
