@@ -1,6 +1,7 @@
 #include "rooms/level1/room.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace rooms {
 
@@ -199,10 +200,28 @@ level1::level1() : Room(level1Config()) {
   flags().add("gcout", &gcout);
   flags().add("num", &num);
   flags().add("endStarted", &endStarted);
+  engine::HoverSpec spec;
+  spec.label = "name_mc";
+  spec.text = "name_txt";
+  hover_ = std::make_unique<engine::HoverLabel>(
+      *this, spec, [this](rt::DisplayObject& item) -> std::optional<std::string> {
+        if (numberAfter(item.name, config().names.item) != 10) return std::nullopt;
+        return oarsCaption();
+      });
   field("nextarray.top",
         [this] { return rt::FieldValue(nextarray.empty() ? std::string() : nextarray.back()); });
   field("prevarray.top",
         [this] { return rt::FieldValue(prevarray.empty() ? std::string() : prevarray.back()); });
+}
+
+void level1::startGame() {
+  const bool first = !gameStart;
+  Room::startGame();
+  if (first && bar()) hover_->wire(*bar(), config().names.item, config().itemCount);
+}
+
+std::string level1::oarsCaption() const {
+  return std::to_string(gcout) + (gcout == 1 ? " oar" : " oars");
 }
 
 // --- Navigation ---

@@ -3,9 +3,11 @@
 // its own names; this class holds its flags, its tables and the handlers where it differs.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/hover_label.h"
 #include "engine/room.h"
 
 namespace rooms {
@@ -59,6 +61,10 @@ class level1 : public engine::Room {
   void downfun();
 
   // --- Differences from the engine ---
+  // The room start (startfun) also wires the oars' hover label over the bar items.
+  void startGame() override;
+  // The hover label's text over item 10: the oars held ("1 oar", "2 oars").
+  std::string oarsCaption() const;
   // Use targets carry a four-letter prefix naming their kind ("fire3", "hook3"); a rule
   // applies only to its kind, in its views and while its target clip waits on its frame.
   void hitfunction(rt::PointerEvent& e) override;
@@ -88,6 +94,9 @@ class level1 : public engine::Room {
   static const std::vector<RuleGuard>& guards();
   // Whether the guard of (item, target) lets a tap on `hit` through.
   bool guardAllows(int item, int target, const rt::DisplayObject& hit) const;
+
+ private:
+  std::unique_ptr<engine::HoverLabel> hover_;
 };
 
 }  // namespace rooms

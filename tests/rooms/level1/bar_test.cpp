@@ -158,3 +158,32 @@ TEST(Bar, UsingItemsNeverTurnsThePageAndAFullFirstPageDisablesNext) {
 
 }  // namespace
 }  // namespace level1test
+
+namespace level1test {
+namespace {
+
+TEST(Oars, TheHoverLabelCountsTheOarsHeld) {
+  Harness h;
+  h.set({"t7"});
+  h.give(1);
+  h.go("zoom1");
+  h.tap("door.object10");
+  auto hover = [&h](const char* item) {
+    h.rt->pointerMove({600, 300});
+    h.rt->pointerMove(h.obj(std::string("inv_box.") + item)->boundsOnStage().centre());
+  };
+  hover("obj10");
+  EXPECT_TRUE(h.shown("name_mc"));
+  EXPECT_EQ(h.obj("name_mc.name_txt")->asText()->text(), "1 oar");
+  hover("obj1");
+  EXPECT_FALSE(h.shown("name_mc"));
+  h.tap("door.object11");
+  hover("obj10");
+  EXPECT_EQ(h.obj("name_mc.name_txt")->asText()->text(), "2 oars");
+  h.room->gcout = 0;
+  hover("obj10");
+  EXPECT_EQ(h.obj("name_mc.name_txt")->asText()->text(), "0 oars");
+}
+
+}  // namespace
+}  // namespace level1test
