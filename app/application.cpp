@@ -48,6 +48,9 @@ std::unique_ptr<rt::Runtime> makeApplication(rt::Services services, const std::s
   registerGame(rt->classes());
   rt->library().loadDir(assetsDir);
   rt->library().validate(rt->classes());
+#if defined(WENDLOW_HAVE_SHELL) && defined(WENDLOW_HAVE_ROOMS)
+  rooms::checkRooms(*rt);
+#endif
   startGame(*rt);
   return rt;
 }

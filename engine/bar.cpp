@@ -97,9 +97,9 @@ void Room::addstorage(int n) {
   if (!inItems(n)) return;
   // Later pieces of a counted item join the slot of the first.
   if (inBar(n)) return;
-  space = getfreespace();
-  if (!inSlots(space)) return;
-  refid_[n] = space;
+  space_ = getfreespace();
+  if (!inSlots(space_)) return;
+  refid_[n] = space_;
   id_[n] = n;
   placeobj(n);
 }
@@ -139,16 +139,16 @@ void Room::move_inv() {
         break;
       }
     }
-    const int p = scount1;
+    const int p = scount1_;
     if (p >= 0 && p < cfg_.nextFlags) {
       int first = ps * p + ps + 1;
       bool s = inSlots(first) && free_[first] == 1 && objId_[first] != 0;
-      bool f = inVar[p + 1];
+      bool f = inVar_[p + 1];
       if (s && !f) {
-        inVar[p + 1] = true;
+        inVar_[p + 1] = true;
         setNext(true, 1);
       } else if (f && !s) {
-        inVar[p + 1] = false;
+        inVar_[p + 1] = false;
         setNext(false, cfg_.disabledAlpha);
       }
     }
@@ -174,7 +174,7 @@ void Room::checkout() {
   const int ps = cfg_.pageSize;
   for (int i = 1; i <= cfg_.nextFlags; ++i) {
     int first = ps * i + 1;
-    inVar[i] = inSlots(first) && free_[first] == 1 && objId_[first] != 0;
+    inVar_[i] = inSlots(first) && free_[first] == 1 && objId_[first] != 0;
   }
 }
 
@@ -195,7 +195,7 @@ void Room::layoutFrom(int first, int shift) {
 }
 
 rt::Point Room::homeOr(int k, int home) {
-  if (home >= 1 && home < static_cast<int>(xpos.size())) return {xpos[home], ypos[home]};
+  if (home >= 1 && home < static_cast<int>(xpos_.size())) return {xpos_[home], ypos_[home]};
   auto* s = slotClip(k);
   return s ? rt::Point{s->x, s->y} : rt::Point{};
 }
@@ -216,37 +216,37 @@ void Room::placeSlot(int k, rt::Point at) {
 
 void Room::movenext() {
   const int ps = cfg_.pageSize;
-  if (scount1 < cfg_.pages - 1) {
-    ++scount1;
+  if (scount1_ < cfg_.pages - 1) {
+    ++scount1_;
     checkout();
   }
-  const int p = scount1;
+  const int p = scount1_;
   if (p < 1) return;
-  scount2 = ps * p;
+  scount2_ = ps * p;
   if (p < cfg_.pages - 1) {
     setPrev(true, 1);
     int first = ps * p + ps + 1;
     bool s = p <= cfg_.lastNextPage && inSlots(first) && free_[first] == 1 && objId_[first] != 0;
     setNext(s, p >= 2 ? cfg_.disabledAlphaOnNext : cfg_.disabledAlpha);
   }
-  // Slots up to scount2 are parked; slot k > scount2 stands at home k - scount2.
-  layoutFrom(scount2 + 1, scount2);
+  // Slots up to scount2_ are parked; slot k > scount2_ stands at home k - scount2_.
+  layoutFrom(scount2_ + 1, scount2_);
 }
 
 void Room::moveprev() {
   // On the first page there is no page before: nothing changes.
-  if (scount1 <= 0) return;
+  if (scount1_ <= 0) return;
   checkout();
   const int ps = cfg_.pageSize;
-  const int p = scount1;
-  scount2 = ps * (p - 1) + 1;
-  scount3 = ps * (p - 1);
+  const int p = scount1_;
+  scount2_ = ps * (p - 1) + 1;
+  scount3_ = ps * (p - 1);
   setPrev(p >= 2, cfg_.disabledAlpha);
   const int q = p - 1;
-  if (q + 1 <= cfg_.nextFlags) setNext(inVar[q + 1], cfg_.disabledAlpha);
-  // Slots from scount2 on go to home k - scount3; slots below stay parked.
-  for (int k = cfg_.slots; k >= scount2; --k) placeSlot(k, homeOr(k, k - scount3));
-  scount1 = p - 1;
+  if (q + 1 <= cfg_.nextFlags) setNext(inVar_[q + 1], cfg_.disabledAlpha);
+  // Slots from scount2_ on go to home k - scount3_; slots below stay parked.
+  for (int k = cfg_.slots; k >= scount2_; --k) placeSlot(k, homeOr(k, k - scount3_));
+  scount1_ = p - 1;
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@ namespace engine {
 void ExitSequence::handOff(double ms) {
   Room* r = room();
   if (!r) return;
-  r->stepDelay(*this, ms >= 0 ? ms : r->config().stepMs, [this, r] {
+  r->stepDelay(*this, ms >= 0 ? ms : r->config().stepMs.get(), [this, r] {
     if (handedOff_) return;
     handedOff_ = true;
     r->finishLevel();

@@ -64,6 +64,11 @@ bool FlagTable::test(const std::string& prefix, int n) const {
   return it->second.bits[n];
 }
 
+bool FlagTable::isCounter(const std::string& name) const {
+  auto it = refs_.find(name);
+  return it != refs_.end() && it->second.i != nullptr;
+}
+
 bool FlagTable::holds(const std::vector<std::string>& condition) const {
   for (const std::string& term : condition) {
     if (!term.empty() && term[0] == '!') {

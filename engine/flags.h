@@ -1,5 +1,7 @@
 // Room flags by name: Boolean and integer members and numbered families (n1 .. n27),
-// readable and writable by name and exposed as fields (`room.NAME`).
+// readable and writable by name and exposed as fields (`room.NAME`). A room declares each
+// member flag once, with ROOM_FLAG(name) or ROOM_COUNTER(name, start), which makes the
+// member and registers it under its own name.
 #pragma once
 
 #include <map>
@@ -35,6 +37,8 @@ class FlagTable {
   bool test(const std::string& prefix, int n) const;
   // Whether every term of a condition holds ("name", "!name").
   bool holds(const std::vector<std::string>& condition) const;
+  // Whether the name is an integer flag (a counter).
+  bool isCounter(const std::string& name) const;
 
  private:
   struct Ref {
@@ -50,4 +54,51 @@ class FlagTable {
   std::map<std::string, Family> families_;
 };
 
+// A Boolean room flag, registered under its name when the room is built.
+class Flag {
+ public:
+  Flag(FlagTable& table, const char* name, bool start = false) : v_(start) { table.add(name, &v_); }
+  Flag(const Flag&) = delete;
+  Flag& operator=(const Flag&) = delete;
+  operator bool() const { return v_; }  // NOLINT: a flag reads as a Boolean
+  Flag& operator=(bool v) {
+    v_ = v;
+    return *this;
+  }
+
+ private:
+  bool v_;
+};
+
+// An integer room flag (a counter), registered under its name when the room is built.
+class Counter {
+ public:
+  Counter(FlagTable& table, const char* name, int start = 0) : v_(start) { table.add(name, &v_); }
+  Counter(const Counter&) = delete;
+  Counter& operator=(const Counter&) = delete;
+  operator int() const { return v_; }  // NOLINT: a counter reads as an integer
+  Counter& operator=(int v) {
+    v_ = v;
+    return *this;
+  }
+  Counter& operator+=(int d) { return *this = v_ + d; }
+  Counter& operator-=(int d) { return *this = v_ - d; }
+  Counter& operator++() { return *this += 1; }
+  Counter& operator--() { return *this -= 1; }
+
+ private:
+  int v_;
+};
+
 }  // namespace engine
+
+// Declares a room's Boolean flag member `name` (false at the start) under its own name.
+#define ROOM_FLAG(name) \
+  ::engine::Flag name { \
+    flags(), #name      \
+  }
+// Declares a room's integer flag member `name` starting at `start`.
+#define ROOM_COUNTER(name, start) \
+  ::engine::Counter name {        \
+    flags(), #name, start         \
+  }

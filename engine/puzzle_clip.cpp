@@ -21,15 +21,19 @@ void PuzzleClip::arm() {
     p->on(rt::Ev::Down, "puzzle", [this, n](rt::PointerEvent& e) {
       if (!e.current) return;
       onPiece(n, *e.current);
-      test();
+      afterPiece(n);
     });
   }
 }
 
-void PuzzleClip::test() {
-  if (solved_ || !piecesRight()) return;
+bool PuzzleClip::solvedNow() const {
   Room* r = room();
-  if (!r || !r->flags().holds(opt_.gate)) return;
+  return r && piecesRight() && r->holds(opt_.gate);
+}
+
+void PuzzleClip::test() {
+  if (solved_ || !solvedNow()) return;
+  Room* r = room();
   solved_ = true;
   if (!opt_.keepHandlers) {
     for (int n = 1; n <= opt_.pieces; ++n) {
@@ -42,15 +46,19 @@ void PuzzleClip::test() {
   if (opt_.advert && opt_.advertAtTest) {
     if (auto* s = r->shell()) s->interAdFun();
   }
-  delay(opt_.successMs, [this] {
-    Room* room = this->room();
-    if (!room) return;
+  if (opt_.flagAtTest && !opt_.solvedFlag.empty()) r->flags().set(opt_.solvedFlag, true);
+  // The success step touches the room; a room-owned one runs on the puzzle object kept
+  // alive for the call even when the puzzle was discarded.
+  std::shared_ptr<rt::DisplayObject> keep =
+      opt_.successOwner == Owner::Room ? shared_from_this() : nullptr;
+  auto success = [this, r, keep] {
     if (opt_.advert && !opt_.advertAtTest) {
-      if (auto* s = room->shell()) s->interAdFun();
+      if (auto* s = r->shell()) s->interAdFun();
     }
-    if (!opt_.solvedFlag.empty()) room->flags().set(opt_.solvedFlag, true);
-    effect(*room);
-  });
+    if (!opt_.solvedFlag.empty()) r->flags().set(opt_.solvedFlag, true);
+    effect(*r);
+  };
+  r->stepDelay(*this, opt_.successMs, success, success, opt_.successOwner);
 }
 
 }  // namespace engine

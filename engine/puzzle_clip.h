@@ -1,7 +1,8 @@
 // PuzzleClip: a self-contained puzzle. It arms its pieces (children named by a letter
 // prefix and a number) after a delay, tests after every tap (pieces right and the gate
 // flags holding), and once solved disarms, waits, and runs its success step: the advert,
-// the solved flag, then the puzzle's effect. Delays end with the puzzle.
+// the solved flag, then the puzzle's effect. A puzzle may test at other moments, keep its
+// pieces armed, set its flag at the solving tap, and let the room own its success step.
 #pragma once
 
 #include <string>
@@ -21,8 +22,10 @@ struct PuzzleOptions {
   bool skipArmIfSolved = false;
   bool advert = true;         // interAdFun once per success
   bool advertAtTest = false;  // ... at the moment of the test instead of the success step
+  bool flagAtTest = false;    // the solved flag is set at the solving tap, not after the delay
   bool keepHandlers = false;  // pieces keep responding after success
   bool dropHand = false;      // the hand cursor is taken off the pieces on success
+  Owner successOwner = Owner::Clip;  // the room: the success step survives leaving the view
 };
 
 class PuzzleClip : public PatternClip {
@@ -35,15 +38,21 @@ class PuzzleClip : public PatternClip {
  protected:
   void created() override;
   void arm();
-  // A tap on piece n (the puzzle's own move), then the test.
+  // A tap on piece n (the puzzle's own move).
   virtual void onPiece(int n, rt::DisplayObject& piece) = 0;
+  // After the move of a tap: the test. A puzzle that tests later, or on another tap,
+  // overrides this and calls test() when it means to.
+  virtual void afterPiece(int /*n*/) { test(); }
   virtual bool piecesRight() const = 0;
+  // Whether the puzzle counts as solved now: the pieces right and the gate holding.
+  virtual bool solvedNow() const;
+  // Tests once; when solved, disarms (unless kept), then runs the success step.
+  void test();
   // The puzzle's effect after the solved flag is set.
   virtual void effect(Room& room) = 0;
   const PuzzleOptions& options() const { return opt_; }
 
  private:
-  void test();
   PuzzleOptions opt_;
   bool armed_ = false;
   bool solved_ = false;

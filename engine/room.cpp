@@ -14,37 +14,44 @@ Room::Room(RoomConfig config) : cfg_(std::move(config)) {
   id_.assign(items + 1, 0);
   refid_.assign(items + 1, 0);
   consumed_.assign(items + 1, false);
-  inVar.assign(cfg_.nextFlags + 1, false);
-  xpos.assign(1, 0);
-  ypos.assign(1, 0);
+  inVar_.assign(cfg_.nextFlags + 1, false);
+  xpos_.assign(1, 0);
+  ypos_.assign(1, 0);
 
   const RoomNames& nm = cfg_.names;
   const int taken = cfg_.takenFlags > 0 ? cfg_.takenFlags : items;
   flags_.family(nm.taken, taken);
   flags_.family(nm.served, cfg_.servedFlags);
   flags_.family(nm.removed, taken);
+  exposeFields();
+}
 
-  flags_.add(nm.gameStart, &gameStart);
-  flags_.add(nm.panelOpen, &panelvar1);
-  flags_.add("fix", &fix);
-  flags_.add("str1", &str1);
-  flags_.add("space", &space);
-  flags_.add("scount1", &scount1);
-  flags_.add("scount2", &scount2);
-  flags_.add("scount3", &scount3);
-  for (int i = 1; i <= cfg_.nextFlags; ++i) {
-    field("inVar" + std::to_string(i), [this, i] { return rt::FieldValue(bool(inVar[i])); });
+void Room::exposeFields() {
+  // The engine's own state is readable by its game names but never written by name.
+  const RoomNames& nm = cfg_.names;
+  auto b = [](const bool& v) { return [&v] { return rt::FieldValue(v); }; };
+  auto i = [](const int& v) { return [&v] { return rt::FieldValue(static_cast<double>(v)); }; };
+  field(nm.gameStart, b(gameStart_));
+  field(nm.panelOpen, [this] { return rt::FieldValue(openPanel_ != 0); });
+  field("fix", b(fix_));
+  field("str1", i(str1_));
+  field("space", i(space_));
+  field("scount1", i(scount1_));
+  field("scount2", i(scount2_));
+  field("scount3", i(scount3_));
+  field("dummy", i(selected_));
+  for (int k = 1; k <= cfg_.nextFlags; ++k) {
+    field("inVar" + std::to_string(k), [this, k] { return rt::FieldValue(bool(inVar_[k])); });
   }
-  field("dummy", &selected);
   field(nm.backArray, [this] {
     std::string s;
-    for (const auto& l : backArray) s += (s.empty() ? "" : ",") + l;
+    for (const auto& l : backArray_) s += (s.empty() ? "" : ",") + l;
     return rt::FieldValue(s);
   });
   field(nm.backArray + ".length",
-        [this] { return rt::FieldValue(static_cast<double>(backArray.size())); });
+        [this] { return rt::FieldValue(static_cast<double>(backArray_.size())); });
   field(nm.backArray + ".top",
-        [this] { return rt::FieldValue(backArray.empty() ? std::string() : backArray.back()); });
+        [this] { return rt::FieldValue(backArray_.empty() ? std::string() : backArray_.back()); });
 }
 
 common::ShellApi* Room::shell() const {
@@ -52,7 +59,6 @@ common::ShellApi* Room::shell() const {
 }
 
 void Room::created() {
-  for (const std::string& p : hubProblems()) std::fprintf(stderr, "room: %s\n", p.c_str());
   if (runtime()) {
     std::weak_ptr<rt::DisplayObject> self = weak_from_this();
     runtime()->exposeFields("room", [self]() -> rt::Fields* {
@@ -60,6 +66,11 @@ void Room::created() {
       return p ? dynamic_cast<Room*>(p.get()) : nullptr;
     });
   }
+}
+
+rt::Point Room::slotHome(int k) const {
+  if (k < 1 || k >= static_cast<int>(xpos_.size())) return {};
+  return {xpos_[k], ypos_[k]};
 }
 
 int Room::numberAfter(const std::string& name, const std::string& prefix) {
@@ -97,7 +108,7 @@ void Room::goView(const std::string& label) {
 void Room::enterHub(const std::string& label) {
   stop();  // a view is a frame the room stays on
   const RoomNames& nm = cfg_.names;
-  if (label == cfg_.startView) {
+  if (label == cfg_.startView.get()) {
     if (cfg_.startDelayMs > 0) {
       delay(cfg_.startDelayMs, [this] { startGame(); });
     }
@@ -125,7 +136,7 @@ void Room::enterHub(const std::string& label) {
 
 void Room::enterView(const std::string& parent) {
   stop();
-  backArray.push_back(parent);
+  backArray_.push_back(parent);
   if (auto* b = part(cfg_.names.backButton)) {
     b->on(rt::Ev::Down, cfg_.names.backfun, [this](rt::PointerEvent& e) { backfun(e); });
   }
@@ -140,9 +151,9 @@ void Room::currentbg(const std::string& label) {
 }
 
 void Room::backfun(rt::PointerEvent&) {
-  if (backArray.empty()) return;
-  std::string label = backArray.back();
-  backArray.pop_back();
+  if (backArray_.empty()) return;
+  std::string label = backArray_.back();
+  backArray_.pop_back();
   goView(label);
 }
 
@@ -154,44 +165,28 @@ void Room::hubTap(std::size_t table, rt::PointerEvent& e) {
   goView(hub.labels[n]);
 }
 
-std::vector<std::string> Room::hubProblems() const {
-  std::vector<std::string> out;
-  const rt::Symbol* sym = symbol();
-  if (!sym) return out;
-  for (const HubTable& hub : cfg_.hubs) {
-    for (const std::string& l : hub.labels) {
-      if (!l.empty() && !sym->frameOf(l)) {
-        out.push_back(hub.name + " names the missing view \"" + l + "\"");
-      }
-    }
-    for (const rt::Placement& pl : sym->children) {
-      int n = numberAfter(pl.name, hub.prefix);
-      if (n == 0) continue;
-      bool onHub = false;
-      for (const std::string& v : hub.views) {
-        int f = sym->frameOf(v);
-        onHub = onHub || (f >= pl.first && f <= pl.last);
-      }
-      if (!onHub) continue;
-      if (static_cast<std::size_t>(n) >= hub.labels.size() || hub.labels[n].empty()) {
-        out.push_back("hotspot " + pl.name + " has no entry in " + hub.name);
-      }
-    }
-  }
-  return out;
-}
-
 // --- Start and end ---
 
+void Room::hideAtStart(const std::vector<std::string>& names) {
+  for (const std::string& n : names) {
+    if (n == cfg_.animationBlocker.get() || n == cfg_.panelBlocker.get()) {
+      // A blocker drops its animation reasons only: a panel opened meanwhile keeps it.
+      std::erase_if(reasons_, [&n](const BlockReason& r) { return r.blocker == n; });
+      refreshBlocker(n);
+    } else if (n == "ophide") {
+      // Never uncovers the options button under an open panel.
+      showOphide(panelOpen());
+    } else if (auto* o = part(n)) {
+      o->visible = false;
+    }
+  }
+}
+
 void Room::startGame() {
-  for (const std::string& n : cfg_.hideEveryStart) {
-    if (auto* o = part(n)) o->visible = false;
-  }
-  if (gameStart) return;
+  hideAtStart(cfg_.hideEveryStart);
+  if (gameStart_) return;
   if (auto* s = shell()) s->startClock(cfg_.level);
-  for (const std::string& n : cfg_.hideFirstStart) {
-    if (auto* o = part(n)) o->visible = false;
-  }
+  hideAtStart(cfg_.hideFirstStart);
   if (cfg_.coversAtStart) {
     const RoomNames& nm = cfg_.names;
     setButton(nm.nextButton, nm.nextCover, false, cfg_.disabledAlpha);
@@ -201,17 +196,17 @@ void Room::startGame() {
     if (auto* b = part(cfg_.names.nextButton)) b->alpha = *cfg_.buttonAlphaAtStart;
     if (auto* b = part(cfg_.names.prevButton)) b->alpha = *cfg_.buttonAlphaAtStart;
   }
-  selected = 0;
-  gameStart = true;
-  xpos.assign(cfg_.slots + 1, 0);
-  ypos.assign(cfg_.slots + 1, 0);
+  selected_ = 0;
+  gameStart_ = true;
+  xpos_.assign(cfg_.slots + 1, 0);
+  ypos_.assign(cfg_.slots + 1, 0);
   // The slots start empty with the room. They are not emptied here: the hub's hotspots
   // work before the start, so an item may already have been picked up into a slot, and
   // emptying it would leave that item in the bar with no slot holding it.
   for (int k = 1; k <= cfg_.slots; ++k) {
     if (auto* s = slotClip(k)) {
-      xpos[k] = s->x;
-      ypos[k] = s->y;
+      xpos_[k] = s->x;
+      ypos_[k] = s->y;
       s->glow.reset();
     }
   }
@@ -230,6 +225,9 @@ void Room::tweeningFunc() {
 }
 
 void Room::finishLevel() {
+  // Two exit clips, or an exit view entered again, must not score and save twice.
+  if (finished_) return;
+  finished_ = true;
   tweeningFunc();
   common::ShellApi* s = shell();
   if (!s) return;
@@ -239,15 +237,16 @@ void Room::finishLevel() {
 }
 
 rt::TimerId Room::stepDelay(rt::DisplayObject& clip, double ms, std::function<void()> onClip,
-                            std::function<void()> orphan) {
-  if (!cfg_.delaysOwnedByRoom) return clip.delay(ms, std::move(onClip));
+                            std::function<void()> onGone, Owner owner) {
+  if (owner == Owner::Clip) return clip.delay(ms, std::move(onClip));
+  // The room owns the step: `onGone` stands in for `onClip` once the clip is discarded.
   std::weak_ptr<rt::DisplayObject> weak = clip.weak_from_this();
-  return delay(ms, [weak, onClip = std::move(onClip), orphan = std::move(orphan)] {
+  return delay(ms, [weak, onClip = std::move(onClip), onGone = std::move(onGone)] {
     auto c = weak.lock();
     if (c && !c->ended()) {
       if (onClip) onClip();
-    } else if (orphan) {
-      orphan();
+    } else if (onGone) {
+      onGone();
     }
   });
 }

@@ -1,6 +1,7 @@
 // The configuration of a room's engine: the names, counts, positions, delays and
 // behaviours in which one room departs from another, and the room's data tables (hub
 // tables, use rules, multi-use items, removal table, counted pick-ups, close-up panels).
+// It holds no room's values: a room states them all, and the load check names any missing.
 #pragma once
 
 #include <functional>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/required.h"
 #include "runtime/display.h"
 #include "runtime/look.h"
 
@@ -15,36 +17,56 @@ namespace engine {
 
 class Room;
 
-// Flags that must hold: "name" must be set (or nonzero), "!name" must be clear (or zero).
+// The terms of a condition, all of which must hold. A term is a room flag ("use1": set or
+// nonzero), its negation ("!use1"), a counter compared with a number ("gtcout1 == 2", with
+// ==, !=, <, <=, > or >=), a clip's current frame ("rope_mc.frame == 2", a path below the
+// room), or the engine's panel state by its name ("!panelvar1": no panel open). Every
+// name is checked when the room loads.
 using Condition = std::vector<std::string>;
+// A test for the rare condition that no table term states.
+using Predicate = std::function<bool(const Room&)>;
 
 // A hub's hotspot table: hotspot `<prefix><N>` on the hub views opens element N.
 struct HubTable {
-  std::string name = "zoomarr";  // the table's field name
-  std::string prefix = "hit";    // hotspot names: prefix followed by the number
-  std::string handler = "hitfun";
-  std::vector<std::string> views{"bg1"};  // views whose hotspots the table serves
-  std::vector<std::string> labels{""};    // element 0 is ""
+  std::string name;                 // the table's field name ("zoomarr")
+  std::string prefix;               // hotspot names: prefix followed by the number ("hit")
+  std::string handler;              // the handler's name ("hitfun")
+  std::vector<std::string> views;   // views whose hotspots the table serves
+  std::vector<std::string> labels;  // element 0 is ""
 };
 
 // What a rule does with the selected item.
-enum class ItemAfterUse { Keep, Hide, Remove };
+enum class ItemAfterUse {
+  Keep,
+  Hide,     // hidden while its target animates (a multi-use item)
+  Remove,   // consumed: its only use
+  Restore,  // shown again at alpha 1
+};
 
-// One use rule. Keyed by (item, target) or, in rooms that key rules on the view, by
-// (item, view); a rule applies only if its condition holds.
+// One use rule, keyed by item and by a target number, a view, or both: a rule with a
+// target and no view applies in any view (rules of panel contents); a rule with a view
+// and no target applies to every target of that view. `prefix` narrows a target number
+// to the targets of one prefix ("fire3" and "hook3" are both target 3). A rule applies
+// only if its condition (and its predicate, where it has one) holds.
 struct UseRule {
+  // Frame value of `shows` that means "the clip's current frame + 1".
+  static constexpr int kNextFrame = -1;
+
   int item = 0;
-  int target = 0;            // target number (rules keyed by target)
-  std::string view;          // view label (rules keyed by view)
-  Condition need;            // flag condition
-  std::string serve;         // flag set when the rule applies ("use12", "b3"); may be ""
-  bool showBlocker = false;  // show the animation blocker
-  std::string clip;          // path below the room of the clip to move; "" = the target's clip
-  int frame = 0;             // frame the clip is shown at; 0 = none
-  bool hideTarget = false;   // hide the tapped target
-  bool advert = false;       // call the shell's interAdFun
+  int target = 0;      // 0: any target
+  std::string view;    // "": any view
+  std::string prefix;  // "": any of the room's target prefixes
+  Condition need;
+  Predicate when;
+  std::string serve;    // flag set when the rule applies ("use12", "b3"); may be ""
+  std::string blocker;  // the blocker shown while the target animates; "" none
+  std::string clip;     // path below the room of the clip to move; "" = the target's clip
+  int frame = 0;        // frame the clip is shown at; 0 none; kNextFrame
+  bool hideTarget = false;
+  bool advert = false;  // call the shell's interAdFun
   ItemAfterUse after = ItemAfterUse::Keep;
-  std::string counter;  // an integer flag raised by one per use ("objcout")
+  std::string counter;  // an integer flag changed by `step` per use ("objcout")
+  int step = 1;
   // Anything else the rule does, after the steps above.
   std::function<void(Room&, rt::DisplayObject* target)> effect;
 
@@ -61,16 +83,26 @@ struct UseRule {
     r.view = std::move(label);
     return r;
   }
+  UseRule& onPrefix(std::string p) { return prefix = std::move(p), *this; }
+  UseRule& alsoInView(std::string label) { return view = std::move(label), *this; }
   UseRule& needs(Condition c) { return need = std::move(c), *this; }
+  UseRule& onlyIf(Predicate p) { return when = std::move(p), *this; }
   UseRule& serves(std::string f) { return serve = std::move(f), *this; }
-  UseRule& blocks() { return showBlocker = true, *this; }
+  // `blocker` value that names the room's animation blocker.
+  static constexpr const char* kRoomBlocker = "*";
+  // Shows the room's animation blocker, or the named one.
+  UseRule& blocks(std::string name = kRoomBlocker) { return blocker = std::move(name), *this; }
   UseRule& shows(int f) { return frame = f, *this; }
   UseRule& shows(std::string path, int f) { return clip = std::move(path), frame = f, *this; }
+  UseRule& showsNext(std::string path = "") {
+    return clip = std::move(path), frame = kNextFrame, *this;
+  }
   UseRule& hidesTarget() { return hideTarget = true, *this; }
   UseRule& advertises() { return advert = true, *this; }
   UseRule& hidesItem() { return after = ItemAfterUse::Hide, *this; }
   UseRule& removesItem() { return after = ItemAfterUse::Remove, *this; }
-  UseRule& counts(std::string c) { return counter = std::move(c), *this; }
+  UseRule& restoresItem() { return after = ItemAfterUse::Restore, *this; }
+  UseRule& counts(std::string c, int by = 1) { return counter = std::move(c), step = by, *this; }
   UseRule& then(std::function<void(Room&, rt::DisplayObject*)> fn) {
     return effect = std::move(fn), *this;
   }
@@ -83,7 +115,7 @@ struct MultiUse {
   std::vector<std::string> served;  // used up when all of these hold
   std::string counter;              // or: used up when this counter reaches `uses`
   int uses = 0;
-  bool advert = true;  // interAdFun when the last use consumes it
+  Required<bool> advert;  // interAdFun when the last use consumes it
 };
 
 // A row of the removal table swept by `moveinventory`.
@@ -94,7 +126,7 @@ struct RemovalRow {
 
 // A counted pick-up: several pieces feed one bar item; only the first takes a slot.
 struct CountedItem {
-  std::string handler = "addfun1";
+  std::string handler;      // "addfun1"
   std::string piecePrefix;  // the pieces' names: prefix followed by the piece number
   std::string pieceFlag;    // flag prefix set per piece ("bt" for bt1, bt2; "n" for n10)
   int item = 0;             // the bar item the pieces feed
@@ -110,34 +142,39 @@ enum class PanelConsume {
   Sweep,   // shown again, then the removal sweep decides
 };
 
-// A close-up panel of an examinable item.
+// A close-up panel of an examinable item. Its close button is wired by the room when the
+// panel opens (`close` names it) or by the panel's own clip (`close` is "").
 struct PanelSpec {
-  int item = 0;
-  std::string panel;    // "panel1_mc"
-  std::string close;    // "close1"
-  std::string handler;  // "close1func"; "" = "close" + K + "func"
-  rt::Point open{593.8, 324.85};
-  rt::Point parked{633, 1265};
-  double moveMs = 500;  // 0: placed at once
-  rt::Ev closeOn = rt::Ev::Click;
+  Required<int> item;
+  Required<std::string> panel;  // "panel1_mc"
+  Required<std::string> close;  // "close1"; "" when the panel's clip wires its own
+  std::string handler;          // "close1func"; "" = "close" + K + "func"
+  Required<rt::Point> open;
+  Required<rt::Point> parked;
+  Required<double> moveMs;  // 0: placed at once, else tweened
+  Required<rt::Ev> closeOn;
   bool keepSelection = false;  // opening keeps the item selected (with its highlight)
   PanelConsume consume = PanelConsume::Never;
   std::vector<int> contents;  // items the container holds (ByFlag)
   std::string consumedFlag;   // ByFlag guard ("a5")
   // Only while this holds is the item examinable ("!temp20"); empty: always.
   Condition examinable;
+  // Runs at every opening, after the panel is shown (a lock made fresh for each opening).
+  std::function<void(Room&)> opened;
   // Brings the bar item's look (and the content's) up to date on closing.
   std::function<void(Room&)> refresh;
 };
 
-// Engine names that differ between rooms.
+// Engine names that differ between rooms. The defaults are the engine's own names, shared
+// by every room unless it renames them; counts, positions and delays have no defaults.
 struct RoomNames {
   std::string bar = "inventory";
   std::string slot = "pos";
   std::string item = "obj";  // bar item names: prefix followed by the number
   std::string pickup = "object";
   std::string taken = "n";
-  std::string target = "hitobj";
+  // Target names: one of these prefixes followed by the number ("hitobj12", "fire3").
+  std::vector<std::string> targets{"hitobj"};
   std::string served = "use";
   std::string removed = "d";
   std::string backButton = "backbtn";
@@ -153,47 +190,48 @@ struct RoomNames {
   std::string backfun = "backfun";
 };
 
+// A room's configuration. Every Required field must be stated by the room; one left out
+// is reported when the room loads. Tables (rules, removals, ...) are empty when a room
+// has none; the Boolean switches are off unless a room turns them on.
 struct RoomConfig {
-  int level = 2;
+  Required<int> level;
   RoomNames names;
-  int itemCount = 27;
-  int takenFlags = 0;    // size of the taken and removed families; 0: itemCount
-  int servedFlags = 42;  // size of the served family
-  int slots = 30;
-  int pageSize = 5;
-  int pages = 5;         // page indices 0 .. pages - 1
-  int nextFlags = 4;     // inVar1 .. inVar<nextFlags>: the next button of pages 0 .. nextFlags-1
-  int lastNextPage = 3;  // highest page on whose arrival movenext_inv may enable next
-  rt::Point parkedSlot{0.45, -428.6};
-  double disabledAlpha = 0.5;
-  double disabledAlphaOnNext = 0.58;  // next button disabled on arrival at page 2 and later
+  Required<int> itemCount;
+  int takenFlags = 0;         // size of the taken and removed families; 0: itemCount
+  Required<int> servedFlags;  // size of the served family
+  Required<int> slots;
+  Required<int> pageSize;
+  Required<int> pages;         // page indices 0 .. pages - 1
+  Required<int> nextFlags;     // inVar1 .. inVar<nextFlags>: next button of pages 0 ..
+  Required<int> lastNextPage;  // highest page on whose arrival movenext_inv may enable next
+  Required<rt::Point> parkedSlot;
+  Required<double> disabledAlpha;
+  Required<double> disabledAlphaOnNext;  // next button disabled on arrival at page 2 and on
 
   // Room start.
-  std::string startView = "bg1";
-  double startDelayMs = 100;  // 0 or less: at once, inside the hub's entry
-  std::vector<std::string> hideEveryStart{"stop_mc", "stopp_mc", "ophide"};
-  std::vector<std::string> hideFirstStart{"panel_stop", "txt_mc"};
+  Required<std::string> startView;
+  Required<double> startDelayMs;  // 0 or less: at once, inside the hub's entry
+  Required<std::vector<std::string>> hideEveryStart;
+  Required<std::vector<std::string>> hideFirstStart;
   bool coversAtStart = false;                // both page buttons start disabled
-  std::optional<double> buttonAlphaAtStart;  // level 5: 0.58
+  std::optional<double> buttonAlphaAtStart;  // both page buttons' alpha at the first start
 
   // Navigation.
-  std::vector<HubTable> hubs{HubTable{}};
+  Required<std::vector<HubTable>> hubs;
   // Rooms whose views call currentbg: the labels on which it hides the back button.
-  // Other rooms place no back button on their hubs.
-  std::vector<std::string> hubLabels{"bg1"};
+  std::vector<std::string> hubLabels;
 
-  // Blockers: "" when the room has none in that role.
-  std::string animationBlocker = "stop_mc";
-  std::string panelBlocker = "panel_stop";
+  // Blockers: "" when the room has none in that role; one clip may serve both.
+  Required<std::string> animationBlocker;
+  Required<std::string> panelBlocker;
 
   // Panels and highlights.
   std::vector<PanelSpec> panels;
   bool closeKeepsSelection = false;
-  rt::Glow itemGlow{{255, 255, 255, 255}, 7, 7, 7, 7, 7, false, false};
-  rt::Glow slotGlow{{255, 255, 255, 255}, 7, 7, 7, 7, 7, false, false};
+  Required<rt::Glow> itemGlow;
+  Required<rt::Glow> slotGlow;
 
   // Item use.
-  bool rulesByView = false;
   bool clearFixEachTry = false;
   bool sweepAfterUse = false;  // run moveinventory after every target tap
   bool missRestoresAlpha = false;
@@ -202,14 +240,11 @@ struct RoomConfig {
   std::vector<RemovalRow> removals;
   std::vector<CountedItem> counted;
 
-  // Delays.
-  double stepMs = 300;
-  // Clips' timed steps are owned by the clip (they die with it) or, in one room, by the
-  // room (their room-side effects run on after the view is left).
-  bool delaysOwnedByRoom = false;
-  double endDelayMs = 500;
-  std::string endScreen = "escapepage";
-  bool incAfterScore = true;
+  // Delays and the end.
+  Required<double> stepMs;  // a chain step's delay unless the step states its own
+  Required<double> endDelayMs;
+  Required<std::string> endScreen;
+  Required<bool> incAfterScore;
 };
 
 }  // namespace engine

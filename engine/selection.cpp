@@ -14,13 +14,13 @@ void Room::selectfn(rt::PointerEvent& e) {
 void Room::select(int n) {
   if (!inItems(n)) return;
   clearHighlights();
-  selected = 0;
-  if (auto* it = barItem(n)) it->glow = cfg_.itemGlow;
-  if (auto* s = slotClip(refid_[n])) s->glow = cfg_.slotGlow;
+  selected_ = 0;
+  if (auto* it = barItem(n)) it->glow = cfg_.itemGlow.get();
+  if (auto* s = slotClip(refid_[n])) s->glow = cfg_.slotGlow.get();
   id_[n] = n;
-  selected = n;
+  selected_ = n;
   int k = panelOfItem(n);
-  if (k >= 0 && !panelvar1) openPanelOf(static_cast<std::size_t>(k));
+  if (k >= 0 && !panelOpen()) openPanelOf(static_cast<std::size_t>(k));
 }
 
 void Room::clearHighlights() {
@@ -36,7 +36,7 @@ void Room::clearHighlights() {
 int Room::panelOfItem(int n) const {
   for (std::size_t k = 0; k < cfg_.panels.size(); ++k) {
     const PanelSpec& p = cfg_.panels[k];
-    if (p.item == n && flags_.holds(p.examinable)) return static_cast<int>(k);
+    if (p.item == n && holds(p.examinable)) return static_cast<int>(k);
   }
   return -1;
 }
@@ -60,31 +60,33 @@ void Room::moveTo(rt::DisplayObject* obj, double x, double y, double ms) {
 
 void Room::openPanelOf(std::size_t k) {
   const PanelSpec& p = cfg_.panels[k];
-  showOphide(true);
-  showPanelBlocker(true);
-  if (!p.keepSelection) selected = 0;  // the item's and its slot's highlights stay
-  panelvar1 = true;
   openPanel_ = static_cast<int>(k) + 1;
+  showOphide(true);
+  refreshBlocker(cfg_.panelBlocker);
+  if (!p.keepSelection) selected_ = 0;  // the item's and its slot's highlights stay
   if (auto* it = barItem(p.item)) it->visible = false;
   auto* panel = part(p.panel);
-  if (!panel) return;
-  panel->visible = true;
-  moveTo(panel, p.open.x, p.open.y, p.moveMs);
-  if (auto* c = p.close.empty() ? nullptr : panel->find(p.close)) {
-    std::string key = p.handler.empty() ? "close" + std::to_string(k + 1) + "func" : p.handler;
-    c->on(p.closeOn, key, [this, k](rt::PointerEvent&) { closePanel(k); });
+  if (panel) {
+    panel->visible = true;
+    moveTo(panel, p.open->x, p.open->y, p.moveMs);
+    if (auto* c = p.close->empty() ? nullptr : panel->find(p.close)) {
+      std::string key = p.handler.empty() ? "close" + std::to_string(k + 1) + "func" : p.handler;
+      c->on(p.closeOn, key, [this, k](rt::PointerEvent&) { closePanel(k); });
+    }
   }
+  if (p.opened) p.opened(*this);
 }
 
 void Room::closePanel(std::size_t k) {
-  if (k >= cfg_.panels.size()) return;
+  // A close acts only for the open panel: a panel still sliding out, or one closed
+  // twice, must not close another panel's state.
+  if (k >= cfg_.panels.size() || openPanel_ != static_cast<int>(k) + 1) return;
   const PanelSpec& p = cfg_.panels[k];
-  showOphide(false);
-  if (!cfg_.closeKeepsSelection) selected = 0;
-  showPanelBlocker(false);
-  panelvar1 = false;
   openPanel_ = 0;
-  moveTo(part(p.panel), p.parked.x, p.parked.y, p.moveMs);
+  showOphide(false);
+  if (!cfg_.closeKeepsSelection) selected_ = 0;
+  refreshBlocker(cfg_.panelBlocker);
+  moveTo(part(p.panel), p.parked->x, p.parked->y, p.moveMs);
   if (p.refresh) p.refresh(*this);
   auto* it = barItem(p.item);
   switch (p.consume) {
@@ -124,11 +126,47 @@ void Room::closePanel(std::size_t k) {
 }
 
 void Room::showBlocker(bool on) {
-  if (auto* b = part(cfg_.animationBlocker)) b->visible = on;
+  if (on) {
+    raiseBlocker(cfg_.animationBlocker, *this);
+    return;
+  }
+  std::erase_if(reasons_,
+                [this](const BlockReason& r) { return r.blocker == cfg_.animationBlocker.get(); });
+  refreshBlocker(cfg_.animationBlocker);
 }
 
-void Room::showPanelBlocker(bool on) {
-  if (auto* b = part(cfg_.panelBlocker)) b->visible = on;
+void Room::raiseBlocker(const std::string& name, const rt::DisplayObject& holder) {
+  if (name.empty()) return;
+  reasons_.push_back({name, holder.path(), holder.weak_from_this()});
+  refreshBlocker(name);
+}
+
+void Room::lowerBlockers(const rt::DisplayObject& holder) {
+  // A clip made anew for the same place (its view entered again) stands for the old one;
+  // reasons the room raised for itself go with any resting frame.
+  const std::string path = holder.path();
+  std::vector<std::string> touched;
+  std::erase_if(reasons_, [&](const BlockReason& r) {
+    auto h = r.holder.lock();
+    bool lift = r.holderPath == path || !h || h->ended() || h.get() == this;
+    if (lift) touched.push_back(r.blocker);
+    return lift;
+  });
+  touched.push_back(cfg_.animationBlocker);  // shown without a reason, it is hidden too
+  for (const std::string& b : touched) refreshBlocker(b);
+}
+
+bool Room::blockerShown(const std::string& name) const {
+  if (name.empty()) return false;
+  if (panelOpen() && name == cfg_.panelBlocker.get()) return true;
+  for (const BlockReason& r : reasons_) {
+    if (r.blocker == name) return true;
+  }
+  return false;
+}
+
+void Room::refreshBlocker(const std::string& name) {
+  if (auto* b = part(name)) b->visible = blockerShown(name);
 }
 
 void Room::showOphide(bool on) {

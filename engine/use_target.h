@@ -42,6 +42,8 @@ class UseTargetGroup : public UseTarget {
   virtual std::string groupFlag() const = 0;
   virtual void groupEffect(Room& room) = 0;
   virtual double groupDelayMs() const { return -1; }
+  // Who owns the group effect's delay (the clip unless the room's part says otherwise).
+  virtual Owner groupOwner() const { return owner(); }
   void onRest() override;
 };
 

@@ -1,13 +1,74 @@
 #include "rooms/rooms.h"
 
+#include "engine/room.h"
 #include "rooms/level1/register.h"
+#include "runtime/artwork.h"
 
-// Each room's folder adds its registration function here; this is the only list of rooms.
+// Each room's folder (rooms/levelN/) declares its registration function in
+// rooms/levelN/register.h; the table below is the only list of rooms.
 
 namespace rooms {
 
+namespace {
+
+struct RoomEntry {
+  const char* className;
+  void (*registerClasses)(rt::ClassRegistry&);
+};
+
+const std::vector<RoomEntry>& entries() {
+  static const std::vector<RoomEntry> kRooms = {
+      {"level1", &registerLevel1},
+  };
+  return kRooms;
+}
+
+// The shell's controls that room controls must keep clear of: where the shell's artwork
+// places them on its game screen, which holds the room at the stage's origin.
+std::vector<engine::KeepClear> shellControls(const rt::Library& lib) {
+  std::vector<engine::KeepClear> out;
+  const rt::Symbol* shell = lib.symbolOfClass("Mainclass");
+  if (!shell) return out;
+  for (const rt::Placement& p : shell->children) {
+    if (p.name != "options") continue;
+    const rt::Symbol* s = lib.find(p.symbol);
+    if (!s) continue;
+    for (const rt::LookSpan& span : s->looks) {
+      for (const rt::Shape& sh : span.look.shapes) {
+        rt::Rect b = sh.bounds();
+        out.push_back(
+            {p.name, {p.x + b.x * p.scaleX, p.y + b.y * p.scaleY, b.w * p.scaleX, b.h * p.scaleY}});
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 void registerRooms(rt::ClassRegistry& classes) {
-  registerLevel1(classes);
+  for (const RoomEntry& e : entries()) e.registerClasses(classes);
+}
+
+std::vector<std::string> roomClasses() {
+  std::vector<std::string> out;
+  for (const RoomEntry& e : entries()) out.emplace_back(e.className);
+  return out;
+}
+
+void checkRooms(rt::Runtime& rt) {
+  const std::vector<engine::KeepClear> keepClear = shellControls(rt.library());
+  for (const std::string& name : roomClasses()) {
+    std::shared_ptr<rt::Clip> clip = rt.createClass(name);
+    auto* room = dynamic_cast<engine::Room*>(clip.get());
+    if (!room) throw rt::LoadError(name, "", "the room class does not build a room");
+    std::vector<std::string> problems = room->loadProblems(keepClear);
+    clip->end();
+    if (problems.empty()) continue;
+    std::string text;
+    for (const std::string& p : problems) text += (text.empty() ? "" : "; ") + p;
+    throw rt::LoadError("room " + name, "", text);
+  }
 }
 
 }  // namespace rooms

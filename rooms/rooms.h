@@ -1,11 +1,22 @@
-// Registers every built-in room class with the class registry, so the shell can create a
-// room by its class name ("level2").
+// The built-in rooms: registers every room's classes with the class registry, so the shell
+// can create a room by its class name ("level2"), and checks every room when the game loads.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "runtime/registry.h"
+#include "runtime/runtime.h"
 
 namespace rooms {
 
 void registerRooms(rt::ClassRegistry& classes);
+
+// The class names of the registered rooms, in level order.
+std::vector<std::string> roomClasses();
+
+// Builds each registered room once, off the stage, and runs its load check against the
+// shell's controls; throws rt::LoadError naming the room and every problem found.
+void checkRooms(rt::Runtime& rt);
 
 }  // namespace rooms

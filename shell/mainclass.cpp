@@ -298,6 +298,7 @@ void Mainclass::startFunc() {
       levelHasClock_ = false;
       return;
     }
+    room->name = name;  // scripts reach the room's clips by a path from it: level2.panel3_mc
     bgClip = room;
     if (cont) cont->addChild(room);
     return;

@@ -64,8 +64,9 @@ class ManyViews : public engine::Room {
  public:
   ManyViews() : Room(config()) {}
   static engine::RoomConfig config() {
-    engine::RoomConfig c;
+    engine::RoomConfig c = fixture::configA();
     c.hubs = {};
+    c.panels = {};
     return c;
   }
   void view() {
@@ -115,7 +116,7 @@ void BM_ViewChangeIn40Views(benchmark::State& state) {
     room->goView(++i % 2 ? "v17" : "v33");
     benchmark::DoNotOptimize(room->currentFrame());
   }
-  if (room->backArray.empty()) state.SkipWithError("no view script ran");
+  if (room->backStack().empty()) state.SkipWithError("no view script ran");
 }
 BENCHMARK(BM_ViewChangeIn40Views)->Unit(benchmark::kMicrosecond);
 

@@ -100,6 +100,7 @@ engine::PanelSpec panel(int item, const char* name, rt::Point parked, const char
   p.open = {554.9, 317.8};
   p.parked = parked;
   p.moveMs = 0;
+  p.closeOn = rt::Ev::Click;
   p.keepSelection = true;
   p.consume = engine::PanelConsume::Never;
   const std::string path = std::string(name) + "." + content;
@@ -130,7 +131,7 @@ engine::RoomConfig level1Config() {
   n.item = "obj";
   n.pickup = "object";
   n.taken = "n";
-  n.target = "";  // targets are wired by their clips under their own prefixes
+  n.targets = {};  // targets are wired by their clips under their own prefixes
   n.served = "h";
   n.removed = "d";
   n.backButton = "back_btn";
@@ -153,6 +154,9 @@ engine::RoomConfig level1Config() {
   c.pages = 5;
   c.nextFlags = 4;
   c.lastNextPage = 3;
+  c.parkedSlot = {0.45, -428.6};
+  c.disabledAlpha = 0.5;
+  c.disabledAlphaOnNext = 0.58;
   c.startView = "bg1";
   c.startDelayMs = 0;  // the room start runs inside the hub's entry
   c.hideEveryStart = {};
@@ -168,7 +172,8 @@ engine::RoomConfig level1Config() {
   c.panels = {panel(3, "panel1_mc", {529.8, 1242.25}, "object3", 2, "n4"),
               panel(5, "panel2_mc", {522.15, 1698.4}, "toolbox", 3, "n9")};
   c.closeKeepsSelection = true;
-  c.rulesByView = false;
+  c.itemGlow = rt::Glow{{255, 255, 255, 255}, 7, 7, 7, 7, 7, false, false};
+  c.slotGlow = rt::Glow{{255, 255, 255, 255}, 7, 7, 7, 7, 7, false, false};
   c.clearFixEachTry = true;
   c.rules = useRules();
   c.multiUse = {counted(1, "objcout", 10), counted(2, "tcout", 5), counted(4, "ccout", 3),
@@ -181,7 +186,6 @@ engine::RoomConfig level1Config() {
   oars.count = "gcout";
   c.counted = {oars};
   c.stepMs = 300;
-  c.delaysOwnedByRoom = false;
   c.endDelayMs = 500;
   c.endScreen = "escapepage";
   c.incAfterScore = true;
@@ -300,24 +304,19 @@ void level1::hitfunction(rt::PointerEvent& e) {
   if (!e.current || e.current->name.size() <= 4) return;
   const std::string& name = e.current->name;
   int t = numberAfter(name, name.substr(0, 4));
-  if (t > 0) str1 = t;
-  if (selected == 0) return;
-  if (guardAllows(selected, t, *e.current)) {
+  if (t > 0) recordTarget(name.substr(0, 4), t);
+  if (selectedItem() == 0) return;
+  if (guardAllows(selectedItem(), t, *e.current)) {
     useOn(t, e.current);
     return;
   }
-  fix = false;
+  clearMatch();
   stagefix(false);
 }
 
 void level1::stagefix(bool matched) {
   clearHighlights();
-  if (matched) {
-    fix = true;
-    selected = 0;
-  } else if (selected != 3 && selected != 5) {
-    selected = 0;
-  }
+  if (matched || (selectedItem() != 3 && selectedItem() != 5)) clearSelection();
 }
 
 // --- Bar ---
@@ -338,14 +337,14 @@ void level1::addstorage(int n) {
 
 void level1::move_inv() {
   Room::move_inv();
-  if (scount1 != 0 || slotFree(5) != 1 || slotFree(6) != 0) return;
+  if (page() != 0 || slotFree(5) != 1 || slotFree(6) != 0) return;
   if (auto* b = part(config().names.nextButton)) b->alpha = config().disabledAlpha;
   if (auto* c = part(config().names.nextCover)) c->visible = true;
 }
 
 void level1::closeFun(std::size_t k) {
   closePanel(k);
-  stagefix(fix);
+  stagefix(matched());
 }
 
 // --- The end ---

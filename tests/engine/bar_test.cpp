@@ -70,7 +70,7 @@ TEST(Bar, NextButtonFollowsTheFirstSlotOfTheNextPage) {
   h.room->pickUp(6, nullptr);
   EXPECT_EQ(next->alpha, 1);
   EXPECT_FALSE(cover->visible);
-  EXPECT_TRUE(h.room->inVar[1]);
+  EXPECT_TRUE(h.flag("inVar1"));
   h.room->removeobj(6);
   EXPECT_EQ(next->alpha, 0.5);
   EXPECT_TRUE(cover->visible);
@@ -79,18 +79,18 @@ TEST(Bar, NextButtonFollowsTheFirstSlotOfTheNextPage) {
   EXPECT_EQ(h.room->heldCount(), 5);
   give(*h.room, 7, 7);
   h.tap("next_inv");
-  EXPECT_EQ(h.room->scount1, 1);
+  EXPECT_EQ(h.room->page(), 1);
   EXPECT_EQ(next->alpha, 0.5);
   EXPECT_EQ(h.obj("prev_inv")->alpha, 1);
   EXPECT_FALSE(h.obj("prev_hit")->visible);
   give(*h.room, 8, 12);  // slots 7 .. 11
   EXPECT_EQ(next->alpha, 1);
   h.tap("next_inv");
-  EXPECT_EQ(h.room->scount1, 2);
+  EXPECT_EQ(h.room->page(), 2);
   EXPECT_EQ(next->alpha, 0.58) << "arriving at page 2 with slot 16 empty";
   EXPECT_TRUE(h.obj("next_hit")->visible);
   // Page 2 shows slot 11 at the first home position.
-  EXPECT_EQ(h.room->slotClip(11)->x, h.room->xpos[1]);
+  EXPECT_EQ(h.room->slotClip(11)->x, h.room->slotHome(1).x);
   EXPECT_EQ(h.room->slotClip(5)->x, 0.45);
   EXPECT_EQ(h.room->slotClip(5)->y, -428.6);
   give(*h.room, 13, 17);  // fills slot 16 while page 2 is shown
@@ -104,12 +104,12 @@ TEST(Bar, PagesBackAndForthRestoreTheSameLayout) {
   std::vector<double> xs;
   for (int k = 1; k <= 30; ++k) xs.push_back(h.room->slotClip(k)->x);
   for (int i = 0; i < 4; ++i) h.room->movenext();
-  EXPECT_EQ(h.room->scount1, 4);
+  EXPECT_EQ(h.room->page(), 4);
   h.room->movenext();  // page 4 lays itself out again
-  EXPECT_EQ(h.room->scount1, 4);
-  EXPECT_EQ(h.room->slotClip(21)->x, h.room->xpos[1]);
+  EXPECT_EQ(h.room->page(), 4);
+  EXPECT_EQ(h.room->slotClip(21)->x, h.room->slotHome(1).x);
   for (int i = 0; i < 4; ++i) h.room->moveprev();
-  EXPECT_EQ(h.room->scount1, 0);
+  EXPECT_EQ(h.room->page(), 0);
   for (int k = 1; k <= 30; ++k) EXPECT_EQ(h.room->slotClip(k)->x, xs[k - 1]) << k;
   EXPECT_EQ(h.obj("prev_inv")->alpha, 0.5);
   EXPECT_TRUE(h.obj("prev_hit")->visible);
@@ -122,7 +122,7 @@ TEST(Bar, PreviousOnTheFirstPageDoesNothing) {
   give(*h.room, 1, 7);
   double x1 = h.room->slotClip(1)->x;
   h.room->moveprev();
-  EXPECT_EQ(h.room->scount1, 0);
+  EXPECT_EQ(h.room->page(), 0);
   EXPECT_EQ(h.room->slotClip(1)->x, x1);
   EXPECT_TRUE(barInvariants(*h.room));
 }
@@ -136,11 +136,11 @@ TEST(Bar, RemovalOnAParkedPagePullsTheNextItemIn) {
   EXPECT_EQ(h.room->slotObj(5), 6) << "the item of slot 6 goes into parked slot 5";
   EXPECT_EQ(h.room->barItem(6)->y, -428.6);
   EXPECT_EQ(h.room->slotObj(6), 7);
-  EXPECT_EQ(h.room->barItem(7)->x, h.room->xpos[1]);
+  EXPECT_EQ(h.room->barItem(7)->x, h.room->slotHome(1).x);
   // A new item goes into the lowest empty slot, here on the page shown.
   h.room->pickUp(20, nullptr);
   EXPECT_EQ(h.room->itemRefid(20), 8);
-  EXPECT_EQ(h.room->barItem(20)->x, h.room->xpos[3]);
+  EXPECT_EQ(h.room->barItem(20)->x, h.room->slotHome(3).x);
   EXPECT_TRUE(barInvariants(*h.room));
 }
 

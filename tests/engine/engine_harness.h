@@ -58,7 +58,15 @@ struct Harness {
     return false;
   }
   void wait(double ms) { rt->advance(ms); }
-  bool flag(const std::string& n) const { return room->flags().get(n); }
+  // A room flag, or the engine's state by its game name.
+  bool flag(const std::string& n) const {
+    if (room->flags().has(n)) return room->flags().get(n);
+    auto v = room->readField(n);
+    if (!v) return false;
+    if (auto* b = std::get_if<bool>(&*v)) return *b;
+    if (auto* d = std::get_if<double>(&*v)) return *d != 0;
+    return false;
+  }
   std::string label() const { return room->currentLabel(); }
   void go(const std::string& label) { room->goView(label); }
   void started() { wait(150); }

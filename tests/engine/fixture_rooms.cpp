@@ -33,26 +33,61 @@ std::shared_ptr<rt::Clip> plainBox(const std::string& name, rt::Rect r) {
   return b;
 }
 
+// The values both fixture rooms share (each room still states them all).
+void commonValues(engine::RoomConfig& c) {
+  c.slots = 30;
+  c.pageSize = 5;
+  c.nextFlags = 4;
+  c.lastNextPage = 3;
+  c.parkedSlot = {0.45, -428.6};
+  c.disabledAlpha = 0.5;
+  c.disabledAlphaOnNext = 0.58;
+  c.startView = "bg1";
+}
+
+engine::PanelSpec panel(int item, const std::string& name, const std::string& close, rt::Point open,
+                        rt::Point parked, double ms, rt::Ev closeOn) {
+  engine::PanelSpec p;
+  p.item = item;
+  p.panel = name;
+  p.close = close;
+  p.open = open;
+  p.parked = parked;
+  p.moveMs = ms;
+  p.closeOn = closeOn;
+  return p;
+}
+
+}  // namespace
+
 engine::RoomConfig configA() {
   engine::RoomConfig c;
+  commonValues(c);
   c.level = 2;
   c.itemCount = 32;
   c.servedFlags = 10;
+  c.pages = 5;
+  c.startDelayMs = 100;
+  c.hideEveryStart = {"stop_mc", "stopp_mc", "ophide"};
+  c.hideFirstStart = {"panel_stop", "txt_mc"};
+  c.animationBlocker = "stop_mc";
+  c.panelBlocker = "panel_stop";
+  c.itemGlow = rt::Glow{{255, 255, 255, 255}, 7, 7, 7, 7, 7, false, false};
+  c.slotGlow = c.itemGlow;
+  c.stepMs = 300;
+  c.endDelayMs = 500;
+  c.endScreen = "escapepage";
+  c.incAfterScore = true;
   c.hubs = {
       {"zoomarr", "hit", "hitfun", {"bg1"}, {"", "s2", "s3", "s4", "s5", "s1"}},
       {"zoomarr1", "hitj", "hitjfun", {"s1"}, {"", "s6"}},
   };
-  engine::PanelSpec chest;
-  chest.item = 6;
-  chest.panel = "panel1_mc";
-  chest.close = "close1";
+  const rt::Point open{593.8, 324.85}, parked{633, 1265};
+  engine::PanelSpec chest = panel(6, "panel1_mc", "close1", open, parked, 500, rt::Ev::Click);
   chest.consume = PanelConsume::ByFlag;
   chest.contents = {7, 8};
   chest.consumedFlag = "a6";
-  engine::PanelSpec card;
-  card.item = 9;
-  card.panel = "panel2_mc";
-  card.close = "close2";
+  engine::PanelSpec card = panel(9, "panel2_mc", "close2", open, parked, 500, rt::Ev::Click);
   c.panels = {chest, card};
   using R = engine::UseRule;
   c.rules = {
@@ -67,21 +102,23 @@ engine::RoomConfig configA() {
   engine::MultiUse m5, m11;
   m5.item = 5;
   m5.served = {"use4", "use5"};
+  m5.advert = true;
   m11.item = 11;
   m11.served = {"use6", "use7"};
+  m11.advert = true;
   c.multiUse = {m5, m11};
   return c;
 }
 
 engine::RoomConfig configB() {
   engine::RoomConfig c;
+  commonValues(c);
   c.level = 5;
   auto& n = c.names;
   n.bar = "storagedevice";
   n.item = "stobj";
   n.pickup = "thing";
   n.taken = "th";
-  n.target = "hitstobj";
   n.served = "b";
   n.removed = "d";
   n.backButton = "back_btn";
@@ -93,25 +130,23 @@ engine::RoomConfig configB() {
   n.addfun = "addstoragefunction";
   n.selectfn = "selectfun";
   n.hitfunction = "hitobject";
+  n.targets = {"hitstobj"};
   c.itemCount = 36;
   c.servedFlags = 10;
   c.pages = 6;
   c.startDelayMs = 0;
   c.hideEveryStart = {};
+  c.itemGlow = rt::Glow{{255, 255, 255, 255}, 1, 5, 5, 4, 4, false, false};
+  c.slotGlow = rt::Glow{{255, 255, 255, 255}, 1, 7, 7, 5, 5, false, false};
   c.hideFirstStart = {"ophide", "stop_panel"};
   c.coversAtStart = true;
   c.buttonAlphaAtStart = 0.58;
+  c.hubLabels = {"bg1"};
   c.hubs = {{"bg1array", "hit", "hitfun", {"bg1", "z1"}, {"", "z2", "z3", "z1"}}};
   c.animationBlocker = "stop_panel";
   c.panelBlocker = "stop_panel";
-  engine::PanelSpec pouch;
-  pouch.item = 2;
-  pouch.panel = "panel1";
-  pouch.close = "close1";
-  pouch.open = {526.8, 313.45};
-  pouch.parked = {537.2, 1289.9};
-  pouch.moveMs = 0;
-  pouch.closeOn = rt::Ev::Down;
+  engine::PanelSpec pouch =
+      panel(2, "panel1", "close1", {526.8, 313.45}, {537.2, 1289.9}, 0, rt::Ev::Down);
   pouch.keepSelection = true;
   pouch.consume = PanelConsume::Sweep;
   engine::PanelSpec box = pouch;  // a panel whose own clip wires its close button
@@ -121,9 +156,6 @@ engine::RoomConfig configB() {
   box.consume = PanelConsume::Never;
   c.panels = {pouch, box};
   c.closeKeepsSelection = true;
-  c.itemGlow = rt::Glow{{255, 255, 255, 255}, 1, 5, 5, 4, 4, false, false};
-  c.slotGlow = rt::Glow{{255, 255, 255, 255}, 1, 7, 7, 5, 5, false, false};
-  c.rulesByView = true;
   c.clearFixEachTry = true;
   c.sweepAfterUse = true;
   using R = engine::UseRule;
@@ -141,6 +173,7 @@ engine::RoomConfig configB() {
   c.multiUse = {m5};
   c.removals = {{1, {"b1"}}, {2, {"th4"}}, {3, {"b2"}}};
   engine::CountedItem sticks;
+  sticks.handler = "addfun1";
   sticks.piecePrefix = "stick";
   sticks.pieceFlag = "bt";
   sticks.item = 3;
@@ -149,11 +182,13 @@ engine::RoomConfig configB() {
   sticks.text = "txt1";
   c.counted = {sticks};
   c.stepMs = 200;
-  c.delaysOwnedByRoom = true;
+  c.endDelayMs = 500;
   c.endScreen = "scorepage";
   c.incAfterScore = false;
   return c;
 }
+
+namespace {
 
 // --- Clips of the fixture rooms ---
 
@@ -236,6 +271,7 @@ class FxSelfPanel : public engine::ItemPanelClip {
 
 class FxPipe : public engine::UseTarget {
  protected:
+  engine::Owner owner() const override { return engine::Owner::Room; }
   std::vector<std::string> hitNames() const override { return {"pipe_hit"}; }
 };
 
@@ -262,19 +298,8 @@ int FakeShell::count(const std::string& call) const {
 
 // --- Fixture room A ---
 
-FixtureRoom::FixtureRoom() : Room(configA()) {
-  for (auto [n, p] : {std::pair{"ph1", &ph1},
-                      {"ph2", &ph2},
-                      {"ph3", &ph3},
-                      {"ph5", &ph5},
-                      {"ph30", &ph30},
-                      {"openlock", &openlock},
-                      {"a6", &a6},
-                      {"fr1", &fr1}}) {
-    flags().add(n, p);
-  }
-  flags().add("groupFired", &groupFired);
-}
+FixtureRoom::FixtureRoom() : Room(configA()) {}
+FixtureRoom::FixtureRoom(engine::RoomConfig c) : Room(std::move(c)) {}
 
 void FixtureRoom::bg1() {
   enterHub("bg1");
@@ -316,13 +341,7 @@ void FixtureRoom::s6() {
 
 // --- Fixture room B ---
 
-FixtureRoomB::FixtureRoomB() : Room(configB()) {
-  flags().add("bt1", &bt1);
-  flags().add("bt2", &bt2);
-  flags().add("gcout1", &gcout1);
-  flags().add("gtcout1", &gtcout1);
-  flags().add("objcout", &objcout);
-}
+FixtureRoomB::FixtureRoomB() : Room(configB()) {}
 
 void FixtureRoomB::bg1() {
   currentbg("bg1");

@@ -35,12 +35,22 @@ class FakeShell : public rt::Clip, public common::ShellApi {
 
 // Level-2 shaped: two hub tables, 100 ms start, separate blockers, tweened panels
 // consumed by flag, one glow, rules keyed by target, clip-owned 300 ms steps.
+engine::RoomConfig configA();
+engine::RoomConfig configB();
+
 class FixtureRoom : public engine::Room {
  public:
   FixtureRoom();
-  bool ph1 = false, ph2 = false, ph3 = false, ph5 = false, ph30 = false;
-  bool openlock = false, a6 = false, fr1 = false;
-  int groupFired = 0;
+  explicit FixtureRoom(engine::RoomConfig c);
+  ROOM_FLAG(ph1);
+  ROOM_FLAG(ph2);
+  ROOM_FLAG(ph3);
+  ROOM_FLAG(ph5);
+  ROOM_FLAG(ph30);
+  ROOM_FLAG(openlock);
+  ROOM_FLAG(a6);
+  ROOM_FLAG(fr1);
+  ROOM_COUNTER(groupFired, 0);
   void bg1();
   void s1();
   void s2();
@@ -57,8 +67,11 @@ class FixtureRoom : public engine::Room {
 class FixtureRoomB : public engine::Room {
  public:
   FixtureRoomB();
-  bool bt1 = false, bt2 = false;
-  int gcout1 = 0, gtcout1 = 0, objcout = 0;
+  ROOM_FLAG(bt1);
+  ROOM_FLAG(bt2);
+  ROOM_COUNTER(gcout1, 0);
+  ROOM_COUNTER(gtcout1, 0);
+  ROOM_COUNTER(objcout, 0);
   void bg1();
   void z1();
   void z2();

@@ -12,7 +12,7 @@ struct UseFixture : ::testing::Test {
   }
   void use(int item, const std::string& target) {
     h.tap("inventory.obj" + std::to_string(item));
-    ASSERT_EQ(h.room->selected, item);
+    ASSERT_EQ(h.room->selectedItem(), item);
     h.tap(target);
   }
 };
@@ -20,9 +20,9 @@ struct UseFixture : ::testing::Test {
 TEST_F(UseFixture, WithNothingSelectedATargetTapDoesNothing) {
   h.tap("hit1");
   h.tap("box.hitobj1");
-  EXPECT_EQ(h.room->str1, 1);
+  EXPECT_EQ(h.room->lastTarget(), 1);
   EXPECT_FALSE(h.flag("use1"));
-  EXPECT_FALSE(h.room->fix);
+  EXPECT_FALSE(h.room->matched());
   EXPECT_EQ(h.obj("box")->asClip()->currentFrame(), 1);
 }
 
@@ -35,13 +35,13 @@ TEST_F(UseFixture, AWrongItemOrAnUnmetConditionOnlyEndsTheSelection) {
   for (const Case& c :
        {Case{2, "box.hitobj1"}, Case{2, "door.hitobj2"}, Case{5, "crate.hitobj6"}}) {
     use(c.item, c.target);
-    EXPECT_EQ(h.room->selected, 0) << c.target;
+    EXPECT_EQ(h.room->selectedItem(), 0) << c.target;
     EXPECT_FALSE(h.room->barItem(c.item)->glow);
     EXPECT_TRUE(h.room->inBar(c.item));
     EXPECT_TRUE(h.room->barItem(c.item)->visible);
   }
   EXPECT_FALSE(h.flag("use2")) << "the door takes item 2 only after the box was served";
-  EXPECT_FALSE(h.room->fix);
+  EXPECT_FALSE(h.room->matched());
   EXPECT_EQ(h.obj("door")->asClip()->currentFrame(), 1);
 }
 
@@ -49,9 +49,9 @@ TEST_F(UseFixture, ARuleServesPlaysTheChainBehindTheBlockerAndConsumes) {
   h.tap("hit1");
   use(1, "box.hitobj1");
   EXPECT_TRUE(h.flag("use1"));
-  EXPECT_TRUE(h.room->fix);
+  EXPECT_TRUE(h.room->matched());
   EXPECT_TRUE(h.room->consumed(1));
-  EXPECT_EQ(h.room->selected, 0);
+  EXPECT_EQ(h.room->selectedItem(), 0);
   EXPECT_TRUE(h.obj("stop_mc")->visible);
   EXPECT_FALSE(h.reaches("door.hitobj2"));
   auto* box = h.obj("box")->asClip();
@@ -151,11 +151,11 @@ TEST_F(UseFixture, AGroupFiresOnceAfterItsLastMember) {
 TEST_F(UseFixture, FixStaysSetOnceARuleMatched) {
   h.tap("hit1");
   use(1, "box.hitobj1");
-  EXPECT_TRUE(h.room->fix);
+  EXPECT_TRUE(h.room->matched());
   h.wait(600);
   use(4, "door.hitobj2");
-  EXPECT_TRUE(h.room->fix) << "never cleared in this room";
-  EXPECT_EQ(h.room->selected, 0);
+  EXPECT_TRUE(h.room->matched()) << "never cleared in this room";
+  EXPECT_EQ(h.room->selectedItem(), 0);
 }
 
 TEST_F(UseFixture, FreefunRemovesTheCardOnce) {

@@ -33,9 +33,9 @@ void monkey(const std::string& roomClass, unsigned seed) {
       h.room->pickUp(1 + static_cast<int>(gen() % h.room->config().itemCount), nullptr);
     }
     ASSERT_TRUE(barInvariants(*h.room)) << roomClass << " seed " << seed << " step " << step;
-    ASSERT_GE(h.room->scount1, 0);
-    ASSERT_LT(h.room->scount1, h.room->config().pages);
-    ASSERT_EQ(h.room->panelvar1, h.room->openPanel() != 0);
+    ASSERT_GE(h.room->page(), 0);
+    ASSERT_LT(h.room->page(), h.room->config().pages);
+    ASSERT_EQ(h.room->panelOpen(), h.room->openPanel() != 0);
     ASSERT_LE(h.room->heldCount(), h.room->config().slots);
   }
 }

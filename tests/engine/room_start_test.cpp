@@ -8,15 +8,15 @@ TEST(RoomStart, HotspotsWorkAtOnceItemsOnlyAfterTheStart) {
   Harness h;
   ASSERT_NE(h.room, nullptr);
   EXPECT_EQ(h.label(), "bg1");
-  EXPECT_FALSE(h.room->gameStart);
+  EXPECT_FALSE(h.room->gameStarted());
   h.room->pickUp(3, nullptr);  // an item in the bar before the start
   h.tap("inventory.obj3");
-  EXPECT_EQ(h.room->selected, 0) << "bar items are wired by the first start";
+  EXPECT_EQ(h.room->selectedItem(), 0) << "bar items are wired by the first start";
   EXPECT_EQ(h.shell->count("startClock2"), 0);
   h.tap("hit2");
   EXPECT_EQ(h.label(), "s3") << "hotspots work before the start";
   h.wait(100);
-  EXPECT_TRUE(h.room->gameStart) << "the start's delay survives leaving the hub";
+  EXPECT_TRUE(h.room->gameStarted()) << "the start's delay survives leaving the hub";
   EXPECT_EQ(h.shell->count("startClock2"), 1);
 }
 
@@ -24,17 +24,17 @@ TEST(RoomStart, AnItemPickedUpBeforeTheStartKeepsItsSlot) {
   Harness h;
   h.tap("hit1");  // hotspots work at once
   h.tap("spot.object1");
-  ASSERT_FALSE(h.room->gameStart);
+  ASSERT_FALSE(h.room->gameStarted());
   EXPECT_EQ(h.room->slotObj(1), 1);
   h.wait(100);
-  ASSERT_TRUE(h.room->gameStart);
+  ASSERT_TRUE(h.room->gameStarted());
   EXPECT_TRUE(h.room->inBar(1)) << "the first start must not forget an item already held";
   EXPECT_EQ(h.room->heldCount(), 1);
   h.tap("spot.object2");
   EXPECT_EQ(h.room->itemRefid(2), 2) << "the next pick-up goes beside it, not onto it";
   EXPECT_TRUE(barInvariants(*h.room));
   h.tap("inventory.obj1");
-  EXPECT_EQ(h.room->selected, 1);
+  EXPECT_EQ(h.room->selectedItem(), 1);
   EXPECT_TRUE(h.room->slotClip(1)->glow);
 }
 
@@ -77,7 +77,7 @@ TEST(Navigation, BackLeadsToTheFixedParentAndTheStackGrowsOnReentry) {
   Harness h;
   h.started();
   h.tap("hit1");  // s2, parent bg1
-  EXPECT_EQ(h.room->backArray, (std::vector<std::string>{"bg1"}));
+  EXPECT_EQ(h.room->backStack(), (std::vector<std::string>{"bg1"}));
   h.tap("fwd");  // s6, parent s2
   EXPECT_EQ(h.label(), "s6");
   EXPECT_TRUE(h.flag("ph1"));
@@ -85,7 +85,7 @@ TEST(Navigation, BackLeadsToTheFixedParentAndTheStackGrowsOnReentry) {
   EXPECT_EQ(h.label(), "s2");
   h.tap("fwd");
   h.tap("backbtn");
-  EXPECT_EQ(h.room->backArray, (std::vector<std::string>{"bg1", "bg1", "bg1"}))
+  EXPECT_EQ(h.room->backStack(), (std::vector<std::string>{"bg1", "bg1", "bg1"}))
       << "each entry pushes its parent again; the top stays right";
   h.tap("backbtn");
   EXPECT_EQ(h.label(), "bg1");
@@ -109,19 +109,26 @@ TEST(Navigation, BackWithAnEmptyStackDoesNothing) {
 // The fixture room with a first table one entry short: hit5 has no view.
 class ShortHub : public FixtureRoom {
  public:
-  ShortHub() { hubs().at(0).labels.pop_back(); }
+  ShortHub() : FixtureRoom(shortened()) {}
+  static engine::RoomConfig shortened() {
+    engine::RoomConfig c = configA();
+    std::vector<engine::HubTable> hubs = c.hubs;
+    hubs.at(0).labels.pop_back();
+    c.hubs = hubs;
+    return c;
+  }
 };
 
 TEST(Navigation, HubTablesAreCheckedOnLoadAndBadNumbersIgnored) {
   Harness good;
-  EXPECT_TRUE(good.room->hubProblems().empty());
+  EXPECT_TRUE(good.room->loadProblems().empty());
 
   Harness h;
   h.rt->classes().define<ShortHub>("fixture2").script("bg1", &FixtureRoom::bg1);
   auto clip = h.rt->createClass("fixture2");
   auto* r = dynamic_cast<engine::Room*>(clip.get());
   ASSERT_NE(r, nullptr);
-  EXPECT_EQ(r->hubProblems(), (std::vector<std::string>{"hotspot hit5 has no entry in zoomarr"}));
+  EXPECT_EQ(r->loadProblems(), (std::vector<std::string>{"hotspot hit5 has no entry in zoomarr"}));
   h.roomClip->end();
   h.rt->stage().addChild(clip);
   h.room = r;

@@ -10,16 +10,16 @@ TEST(Selection, TheItemAndItsSlotGlowAndTheSelectionMoves) {
   h.room->pickUp(1, nullptr);
   h.room->pickUp(2, nullptr);
   h.tap("inventory.obj2");
-  EXPECT_EQ(h.room->selected, 2);
+  EXPECT_EQ(h.room->selectedItem(), 2);
   EXPECT_EQ(h.room->dummy(), h.room->barItem(2));
   ASSERT_TRUE(h.room->barItem(2)->glow);
   EXPECT_EQ(*h.room->barItem(2)->glow, h.room->config().itemGlow);
   EXPECT_EQ(h.room->barItem(2)->glow->alpha, 7);
   ASSERT_TRUE(h.room->slotClip(2)->glow);
   h.tap("inventory.obj2");  // no toggle
-  EXPECT_EQ(h.room->selected, 2);
+  EXPECT_EQ(h.room->selectedItem(), 2);
   h.tap("inventory.obj1");
-  EXPECT_EQ(h.room->selected, 1);
+  EXPECT_EQ(h.room->selectedItem(), 1);
   EXPECT_FALSE(h.room->barItem(2)->glow);
   EXPECT_FALSE(h.room->slotClip(2)->glow);
   EXPECT_TRUE(h.room->slotClip(1)->glow);
@@ -27,7 +27,7 @@ TEST(Selection, TheItemAndItsSlotGlowAndTheSelectionMoves) {
   h.tap("hit1");
   h.room->movenext();
   h.room->moveprev();
-  EXPECT_EQ(h.room->selected, 1);
+  EXPECT_EQ(h.room->selectedItem(), 1);
   EXPECT_TRUE(h.room->barItem(1)->glow);
 }
 
@@ -51,10 +51,10 @@ TEST(Panels, AnExaminableItemOpensItsPanelASecondOneOnlySelects) {
   h.tap("inventory.obj1");
   h.tap("inventory.obj6");
   auto* panel = h.obj("panel1_mc");
-  EXPECT_TRUE(h.room->panelvar1);
+  EXPECT_TRUE(h.room->panelOpen());
   EXPECT_TRUE(h.shell->ophide()->visible);
   EXPECT_TRUE(h.obj("panel_stop")->visible);
-  EXPECT_EQ(h.room->selected, 0) << "opening a close-up ends the selection";
+  EXPECT_EQ(h.room->selectedItem(), 0) << "opening a close-up ends the selection";
   EXPECT_FALSE(h.room->barItem(6)->visible);
   EXPECT_TRUE(h.room->slotClip(1)->glow) << "the item's slot stays lit";
   EXPECT_FALSE(h.room->barItem(1)->glow) << "the earlier selection's highlight is gone";
@@ -67,7 +67,7 @@ TEST(Panels, AnExaminableItemOpensItsPanelASecondOneOnlySelects) {
   EXPECT_FALSE(h.reaches("hit1")) << "panel_stop keeps taps from the view";
   EXPECT_TRUE(h.reaches("inventory.obj9")) << "the bar stays usable";
   h.tap("inventory.obj9");
-  EXPECT_EQ(h.room->selected, 9);
+  EXPECT_EQ(h.room->selectedItem(), 9);
   EXPECT_EQ(h.room->openPanel(), 1) << "a second examinable item only selects";
   EXPECT_TRUE(h.room->barItem(9)->visible);
 }
@@ -84,7 +84,7 @@ TEST(Panels, AContainerIsConsumedOnceWhenItsPanelClosesEmpty) {
   EXPECT_TRUE(h.flag("n7"));
   // Closing while it still holds item 8 shows it again, unlit.
   h.tap("panel1_mc.close1");
-  EXPECT_FALSE(h.room->panelvar1);
+  EXPECT_FALSE(h.room->panelOpen());
   EXPECT_FALSE(h.shell->ophide()->visible);
   EXPECT_FALSE(h.obj("panel_stop")->visible);
   EXPECT_TRUE(h.room->barItem(6)->visible);

@@ -68,12 +68,12 @@ TEST_F(RoomB, RulesKeyedOnTheViewIgnoreTheTargetAndTheSweepConsumes) {
   select(1);
   h.tap("tap_hit");
   EXPECT_FALSE(h.flag("b1"));
-  EXPECT_EQ(h.room->selected, 0);
+  EXPECT_EQ(h.room->selectedItem(), 0);
   h.go("z2");
   select(1);
   h.tap("pipe.pipe_hit");
   EXPECT_TRUE(h.flag("b1"));
-  EXPECT_TRUE(h.room->fix);
+  EXPECT_TRUE(h.room->matched());
   EXPECT_FALSE(h.obj("pipe.pipe_hit")->visible);
   EXPECT_TRUE(h.obj("stop_panel")->visible) << "one blocker serves both roles";
   EXPECT_TRUE(h.flag("d1"));
@@ -88,7 +88,7 @@ TEST_F(RoomB, RulesKeyedOnTheViewIgnoreTheTargetAndTheSweepConsumes) {
   h.room->flags().set("b3", true);
   select(5);
   h.room->useOn(0, nullptr);  // the pipe's target is hidden now; any target of the view
-  EXPECT_FALSE(h.room->fix);
+  EXPECT_FALSE(h.room->matched());
   EXPECT_TRUE(barInvariants(*h.room));
 }
 
@@ -111,7 +111,7 @@ TEST_F(RoomB, InstantPanelOnPressKeepsTheSelectionAndTheSweepRemovesIt) {
   auto* panel = h.obj("panel1");
   EXPECT_EQ(panel->x, 526.8);
   EXPECT_EQ(panel->y, 313.45);
-  EXPECT_EQ(h.room->selected, 2) << "opening keeps the selection";
+  EXPECT_EQ(h.room->selectedItem(), 2) << "opening keeps the selection";
   EXPECT_TRUE(h.room->barItem(2)->glow);
   EXPECT_TRUE(h.flag("pc"));
   EXPECT_TRUE(h.obj("stop_panel")->visible);
@@ -119,7 +119,7 @@ TEST_F(RoomB, InstantPanelOnPressKeepsTheSelectionAndTheSweepRemovesIt) {
   h.tap("panel1.close1");  // on press
   EXPECT_EQ(panel->x, 537.2);
   EXPECT_EQ(panel->y, 1289.9);
-  EXPECT_EQ(h.room->selected, 1);
+  EXPECT_EQ(h.room->selectedItem(), 1);
   EXPECT_TRUE(h.room->barItem(1)->glow);
   EXPECT_FALSE(h.room->slotClip(1)->glow);
   EXPECT_TRUE(h.room->barItem(2)->visible);
@@ -148,10 +148,10 @@ TEST_F(RoomB, APanelClipWiresItsOwnCloseButton) {
 TEST_F(RoomB, SixPagesKeepPageFourCovered) {
   give(1, 30);
   for (int i = 0; i < 3; ++i) h.room->movenext();
-  EXPECT_EQ(h.room->scount1, 3);
+  EXPECT_EQ(h.room->page(), 3);
   EXPECT_EQ(h.obj("next_inv")->alpha, 1);
   h.room->movenext();
-  EXPECT_EQ(h.room->scount1, 4);
+  EXPECT_EQ(h.room->page(), 4);
   EXPECT_EQ(h.obj("next_inv")->alpha, 0.58) << "never enabled on page 4, though slot 26 holds";
   EXPECT_TRUE(h.obj("nhit")->visible);
   EXPECT_EQ(h.obj("prev_inv")->alpha, 1);
@@ -204,46 +204,5 @@ TEST_F(RoomB, EndsOnTheFinalScoreScreenWithoutASecondSave) {
 }  // namespace fixture
 
 namespace fixture {
-namespace {
-
-// A room whose targets carry any four-letter prefix ("fire1", "hook1"): it overrides only
-// the reading of the target number and keeps the rest of the engine's use handling.
-class FourLetterTargets : public FixtureRoom {
- public:
-  void hitfunction(rt::PointerEvent& e) override {
-    if (!e.current || e.current->name.size() <= 4) return;
-    const std::string& name = e.current->name;
-    int t = numberAfter(name, name.substr(0, 4));
-    if (t > 0) str1 = t;
-    if (selected == 0) return;
-    useOn(t, e.current);
-  }
-};
-
-TEST(Variants, TargetsNamedByAnyFourLetterPrefixNeedOneOverride) {
-  Harness h;
-  h.rt->classes()
-      .define<FourLetterTargets>("fixture2")
-      .script("bg1", &FixtureRoom::bg1)
-      .script("s2", &FixtureRoom::s2);
-  auto clip = h.rt->createClass("fixture2");
-  h.roomClip->end();
-  h.rt->stage().addChild(clip);
-  h.roomClip = clip;
-  h.room = dynamic_cast<engine::Room*>(clip.get());
-  ASSERT_NE(h.room, nullptr);
-  h.rt->advanceFrames(1);
-  h.started();
-  h.room->pickUp(1, nullptr);
-  h.tap("hit1");
-  h.obj("box.hitobj1")->name = "fire1";
-  h.tap("inventory.obj1");
-  h.tap("box.fire1");
-  EXPECT_EQ(h.room->str1, 1);
-  EXPECT_TRUE(h.flag("use1"));
-  EXPECT_TRUE(h.room->consumed(1));
-  EXPECT_EQ(h.obj("box")->asClip()->currentFrame(), 2);
-}
-
-}  // namespace
+namespace {}  // namespace
 }  // namespace fixture

@@ -130,13 +130,13 @@ TEST(Fixed, ASelectionOfAContainerSurvivesATapThatMatchedNothing) {
     h.go("bg2");
     h.tap("inv_box.obj" + std::to_string(r.item));
     if (h.flag("pc")) h.tap(r.item == 3 ? "panel1_mc.close1" : "panel2_mc.close1");
-    h.room->selected = r.item;  // selected again after its panel closed
+    if (h.room->selectedItem() != r.item) h.room->select(r.item);
     h.tap("boat9.fire9");
     if (r.item == 1) {
-      EXPECT_EQ(h.room->selected, 0);  // the rule matched
+      EXPECT_EQ(h.room->selectedItem(), 0);  // the rule matched
       continue;
     }
-    EXPECT_EQ(h.room->selected, r.stays ? r.item : 0) << r.item;
+    EXPECT_EQ(h.room->selectedItem(), r.stays ? r.item : 0) << r.item;
     EXPECT_FALSE(h.obj("inv_box.obj" + std::to_string(r.item))->glow.has_value());
   }
 }
@@ -149,11 +149,11 @@ TEST(Bar, UsingItemsNeverTurnsThePageAndAFullFirstPageDisablesNext) {
   h.give(9);
   EXPECT_EQ(h.obj("next_inv")->alpha, 1);
   h.tap("next_inv");
-  EXPECT_EQ(h.room->scount1, 1);
+  EXPECT_EQ(h.room->page(), 1);
   h.go("bg2");
   h.room->select(1);
   h.tap("boat1.fire1");
-  EXPECT_EQ(h.room->scount1, 1);
+  EXPECT_EQ(h.room->page(), 1);
 }
 
 }  // namespace

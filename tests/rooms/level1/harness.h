@@ -89,7 +89,12 @@ struct Harness {
     rt->pointerUp(p);
   }
   void wait(double ms) { rt->advance(ms); }
-  bool flag(const std::string& n) const { return room->flags().get(n); }
+  // A room flag, or the engine's state by its game name ("pc").
+  bool flag(const std::string& n) const {
+    if (room->flags().has(n)) return room->flags().get(n);
+    auto v = room->readField(n);
+    return v && std::holds_alternative<bool>(*v) && std::get<bool>(*v);
+  }
   int count(const std::string& n) const { return room->flags().getInt(n); }
   std::string view() const { return room->currentLabel(); }
   void go(const std::string& label) { room->goView(label); }

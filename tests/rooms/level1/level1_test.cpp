@@ -93,7 +93,7 @@ TEST(Navigation, ThePanoramaLandsOnEachNeighbourAfterCloseUpsToo) {
 
 TEST(RoomStart, RunsAtOnceOnTheFirstEntryAndHidesTheOverlays) {
   Harness h;
-  EXPECT_TRUE(h.flag("gamestart"));
+  EXPECT_TRUE(h.room->gameStarted());
   EXPECT_EQ(h.shell->count("startClock1"), 1);
   for (const char* o : {"hom_panel_mc", "panel_stop_mc", "stop_action_mc", "name_mc"}) {
     EXPECT_FALSE(h.shown(o)) << o;

@@ -53,7 +53,7 @@ TEST(Monkey, RandomTapsKeepTheBarWhole) {
         h.give(1 + static_cast<int>(gen() % 10));
       }
       ASSERT_TRUE(barWhole(*h.room)) << "seed " << seed << " step " << step;
-      ASSERT_EQ(h.room->flags().get("pc"), h.room->openPanel() != 0);
+      ASSERT_EQ(h.flag("pc"), h.room->openPanel() != 0);
       ASSERT_GE(h.room->gcout, 0) << "seed " << seed << " step " << step;
     }
   }

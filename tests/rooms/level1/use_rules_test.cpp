@@ -10,8 +10,8 @@ void expectRefused(Harness& h, int n, const std::string& target, const char* fla
   h.tap("inv_box.obj" + std::to_string(n));
   h.hitDirect(target);
   EXPECT_FALSE(h.flag(flag)) << target;
-  EXPECT_FALSE(h.room->fix) << target;
-  EXPECT_EQ(h.room->selected, 0) << target;
+  EXPECT_FALSE(h.room->matched()) << target;
+  EXPECT_EQ(h.room->selectedItem(), 0) << target;
   EXPECT_TRUE(h.shown("inv_box.obj" + std::to_string(n))) << target;
 }
 
