@@ -219,7 +219,7 @@ level1::level1() : Room(level1Config()) {
 }
 
 void level1::startGame() {
-  const bool first = !gameStart;
+  const bool first = !gameStarted();
   Room::startGame();
   if (first && bar()) hover_->wire(*bar(), config().names.item, config().itemCount);
 }
