@@ -30,7 +30,7 @@ TEST(DragMaze, FollowsThePointerDrawsATrailAndTheSolvingReleaseMovesTheView) {
   DkDragHost& host = h.host("maze");
   auto* ball = h.obj("maze.ball_mc");
   auto* mc = h.obj("maze.mc");
-  auto keepMaze = h.obj("maze")->shared_from_this();
+  std::weak_ptr<rt::DisplayObject> mazeClip = h.obj("maze")->weak_from_this();
   h.pressAndMove(maze(20, 20), maze(200, 20), 4);
   EXPECT_EQ(ball->x, 200);
   EXPECT_EQ(ball->y, 20);
@@ -47,14 +47,14 @@ TEST(DragMaze, FollowsThePointerDrawsATrailAndTheSolvingReleaseMovesTheView) {
 
   h.moveTo(maze(200, 20), maze(300, 20), 2);
   h.moveTo(maze(300, 20), maze(300, 200), 6);
+  EXPECT_EQ(h.rt->hitTest(maze(300, 200))->path(), "stage") << "nothing of the maze under it";
   h.rt->pointerUp(maze(300, 200));
   EXPECT_EQ(host.currentLabel(), "done") << "the release moved the view";
   EXPECT_TRUE(host.mazeSolved);
   ASSERT_EQ(host.drops.size(), 1u);
   EXPECT_EQ(host.drops[0].kind, DropKind::Target);
-  EXPECT_TRUE(keepMaze->ended()) << "the maze was discarded inside its own release";
+  EXPECT_TRUE(mazeClip.expired()) << "the maze was discarded inside its own release";
   EXPECT_EQ(h.rt->dragging(), nullptr);
-  EXPECT_TRUE(mc->lines().empty());
   // Pointer events after the puzzle is gone reach nothing of it.
   h.pressAndMove(maze(20, 20), maze(300, 200));
   h.rt->pointerUp(maze(300, 200));
@@ -211,8 +211,8 @@ TEST(DragBoard, APressDoesNotMoveTheBallAndAWallSendsItHomeAtThatMove) {
 TEST(DragBoard, SolvedOnlyWithTheGateAndTheSolvingReleaseMovesTheView) {
   Harness h;
   DkDragHost& host = h.host("board");
-  auto keepBoard = h.obj("board")->shared_from_this();
-  auto& b = *dynamic_cast<DkBoard*>(keepBoard.get());
+  std::weak_ptr<rt::DisplayObject> boardClip = h.obj("board")->weak_from_this();
+  auto& b = *dynamic_cast<DkBoard*>(h.obj("board"));
   auto drop = [&](const char* ball, rt::Point at) {
     rt::Point from = h.centre(std::string("board.") + ball);
     auto* piece = h.obj(std::string("board.") + ball);
@@ -225,13 +225,17 @@ TEST(DragBoard, SolvedOnlyWithTheGateAndTheSolvingReleaseMovesTheView) {
   EXPECT_TRUE(b.on[0] && b.on[1]);
   EXPECT_EQ(host.boardSolved, 0) << "the gate is closed";
   host.clue = true;
-  // A press and release without a move tests the resting ball again.
+  // A press and release without a move tests the resting ball again. The ball takes no
+  // taps once pressed, so the release hits the stage and nothing keeps the board alive
+  // through it but the drag itself.
   rt::Point onTarget = h.centre("board.ball2");
   h.rt->pointerDown(onTarget);
+  h.obj("board.ball2")->tapEnabled = false;
+  EXPECT_EQ(h.rt->hitTest(onTarget), &h.rt->stage());
   h.rt->pointerUp(onTarget);
   EXPECT_EQ(host.boardSolved, 1);
   EXPECT_EQ(host.currentLabel(), "done");
-  EXPECT_TRUE(keepBoard->ended());
+  EXPECT_TRUE(boardClip.expired()) << "the board was discarded inside its own release";
   EXPECT_EQ(h.rt->dragging(), nullptr);
 }
 

@@ -52,9 +52,9 @@ void DkMaze::dropped(const Drop& d) {
   if (!h) return;
   h->drops.push_back(d);
   if (d.kind != DropKind::Target) return;
-  kit.disarm();
   h->mazeSolved = true;
-  h->gotoAndStop("done");  // discards this puzzle inside its own release
+  h->gotoAndStop("done");  // discards this puzzle inside its own release,
+  kit.disarm();            // which still runs to its end on a live puzzle
 }
 
 DkBoard::DkBoard() : kit(*this, boardDrags(), [this](const Drop& d) { dropped(d); }) {}
