@@ -71,6 +71,7 @@ TEST(UseRules, ARuleAppliesOnlyInItsViewsToItsKindOnItsFrame) {
   EXPECT_FALSE(h.room->guardAllows(2, 3, *fire3));  // the hook rule, on a lamp
   auto* stale = h.stayingChild("boat3", "fire3x");
   stale->name = "fire3";
+  auto keep = stale->shared_from_this();  // outlives its scene below
   h.clip("boat3")->gotoAndStop(3);
   EXPECT_FALSE(h.room->guardAllows(1, 3, *stale));  // a lit boat takes no second light
   EXPECT_FALSE(h.room->guardAllows(2, 3, *stale));
