@@ -1,6 +1,5 @@
 #include "rooms/level1/room.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace rooms {
@@ -9,68 +8,73 @@ namespace {
 
 using R = engine::UseRule;
 
-// Every use rule needs no close-up panel open.
-const engine::Condition kNoPanel = {"!pc"};
-
 std::string num(const char* prefix, int n) {
   return prefix + std::to_string(n);
 }
 
-// Item 9 and item 10 stay in the bar at full alpha between their two uses.
-void showAgain(engine::Room& room, int item) {
-  if (room.usedUp(item)) return;
-  if (auto* it = room.barItem(item)) {
-    it->visible = true;
-    it->alpha = 1;
-  }
-}
-
+// The use rules. Every rule needs no close-up panel open, serves only targets of its own
+// kind (the prefix), in its views, and only while its target's clip waits on the rule's
+// frame.
 std::vector<R> useRules() {
   std::vector<R> rules;
-  // Item 1 lights the lamp of each of the ten boats.
-  for (int t = 1; t <= 10; ++t) {
-    rules.push_back(
-        R::at(1, t).needs(kNoPanel).serves(num("h", t)).counts("objcout").hidesItem().shows(2));
-  }
-  // Item 2 pulls boats 3 to 7 alongside.
-  for (int t = 3; t <= 7; ++t) {
-    rules.push_back(R::at(2, t)
-                        .needs(kNoPanel)
-                        .serves(num("g", t))
-                        .counts("tcout")
-                        .hidesItem()
-                        .shows(4)
-                        .advertises());
-  }
-  // Item 4 scrapes the three woods.
-  for (int t : {1, 2, 8}) {
-    rules.push_back(R::at(4, t)
-                        .needs(kNoPanel)
-                        .serves(num("g", t))
-                        .counts("ccout")
-                        .hidesItem()
-                        .shows(2)
-                        .advertises());
-  }
-  // Item 9: the control unit's bolt and the gate's padlock.
-  for (int t : {11, 15}) {
-    rules.push_back(R::at(9, t)
-                        .needs(kNoPanel)
-                        .serves(num("h", t))
-                        .shows(2)
-                        .then([](engine::Room& r, rt::DisplayObject*) { showAgain(r, 9); }));
-  }
-  // Items 7, 6 and 8 are fitted to the rowing boat, in this order.
-  rules.push_back(R::at(7, 21).needs(kNoPanel).serves("h12").removesItem().shows(4).advertises());
-  rules.push_back(R::at(6, 22).needs(kNoPanel).serves("h13").removesItem().shows(7));
-  rules.push_back(R::at(8, 23).needs(kNoPanel).serves("h14").removesItem().shows(9));
-  // The oars, one at a time, and only while one is held.
-  auto oar = [](engine::Room& r, rt::DisplayObject*) {
-    r.flags().setInt("gcout", r.flags().getInt("gcout") - 1);
-    showAgain(r, 10);
+  auto rule = [&rules](int item, int t, const char* kind, const char* view,
+                       engine::Condition need) {
+    need.insert(need.begin(), "!pc");
+    rules.push_back(R::at(item, t).onPrefix(kind).alsoInView(view).needs(std::move(need)));
+    return &rules.back();
   };
-  rules.push_back(R::at(10, 16).needs({"!pc", "gcout", "t7"}).serves("h16").shows(11).then(oar));
-  rules.push_back(R::at(10, 17).needs({"!pc", "gcout"}).serves("h17").shows(12).then(oar));
+  // Item 1 lights the lamp of each of the ten boats, in either scene of boats.
+  for (int t = 1; t <= 10; ++t) {
+    for (const char* view : {"bg2", "bg3"}) {
+      rule(1, t, "fire", view, {num("boat", t) + ".frame == 1"})
+          ->serves(num("h", t))
+          .counts("objcout")
+          .hidesItem()
+          .shows(2);
+    }
+  }
+  // Item 2 pulls boats 3 to 7 alongside, once their lamp is lit.
+  for (int t = 3; t <= 7; ++t) {
+    rule(2, t, "hook", "bg3", {num("boat", t) + ".frame == 3"})
+        ->serves(num("g", t))
+        .counts("tcout")
+        .hidesItem()
+        .shows(4)
+        .advertises();
+  }
+  // Item 4 scrapes the three woods, in whichever hold stands each.
+  for (int t : {1, 2, 8}) {
+    for (const char* view : {"bzoom1", "bzoom2", "bzoom3"}) {
+      rule(4, t, "fhit", view, {num("wood", t) + ".frame == 1"})
+          ->serves(num("g", t))
+          .counts("ccout")
+          .hidesItem()
+          .shows(2)
+          .advertises();
+    }
+  }
+  // Item 9 takes the control unit's bolt and the gate's padlock; between the two it stays.
+  rule(9, 11, "bolt", "czoom1", {})->serves("h11").shows(2).restoresItem();
+  rule(9, 15, "lock", "zoom6", {})->serves("h15").shows(2).restoresItem();
+  // Items 7, 6 and 8 go into the rowing boat in this order, each on the frame waiting for it.
+  rule(7, 21, "maak", "zoom6", {"boat.frame == 3"})
+      ->serves("h12")
+      .removesItem()
+      .showsNext()
+      .advertises();
+  rule(6, 22, "maak", "zoom6", {"boat.frame == 6"})->serves("h13").removesItem().showsNext();
+  rule(8, 23, "maak", "zoom6", {"boat.frame == 8"})->serves("h14").removesItem().showsNext();
+  // The oars, one at a time and only while one is held; the first after the door lock.
+  rule(10, 16, "oars", "zoom6", {"gcout > 0", "t7", "boat.frame == 10"})
+      ->serves("h16")
+      .counts("gcout", -1)
+      .restoresItem()
+      .showsNext();
+  rule(10, 17, "oars", "zoom6", {"gcout > 0", "boat.frame == 11"})
+      ->serves("h17")
+      .counts("gcout", -1)
+      .restoresItem()
+      .showsNext();
   return rules;
 }
 
@@ -131,7 +135,9 @@ engine::RoomConfig level1Config() {
   n.item = "obj";
   n.pickup = "object";
   n.taken = "n";
-  n.targets = {};  // targets are wired by their clips under their own prefixes
+  // Targets are named by their kind: lamps, rings, bark, the bolt, the padlock, the boat's
+  // slots for its parts and its oars.
+  n.targets = {"fire", "hook", "fhit", "bolt", "lock", "maak", "oars"};
   n.served = "h";
   n.removed = "d";
   n.backButton = "back_btn";
@@ -198,12 +204,6 @@ level1::level1() : Room(level1Config()) {
   flags().family("g", 8);
   flags().family("t", 8);
   flags().family("e", 2);
-  flags().add("objcout", &objcout);
-  flags().add("tcout", &tcout);
-  flags().add("ccout", &ccout);
-  flags().add("gcout", &gcout);
-  flags().add("num", &num);
-  flags().add("endStarted", &endStarted);
   engine::HoverSpec spec;
   spec.label = "name_mc";
   spec.text = "name_txt";
@@ -225,7 +225,7 @@ void level1::startGame() {
 }
 
 std::string level1::oarsCaption() const {
-  return std::to_string(gcout) + (gcout == 1 ? " oar" : " oars");
+  return std::to_string(int(gcout)) + (gcout == 1 ? " oar" : " oars");
 }
 
 // --- Navigation ---
@@ -266,53 +266,7 @@ void level1::downfun() {
   delay(200, [this] { goView("zoom6"); });
 }
 
-// --- Use rules ---
-
-const std::vector<level1::RuleGuard>& level1::guards() {
-  static const std::vector<RuleGuard> table = [] {
-    std::vector<RuleGuard> g;
-    for (int t = 1; t <= 10; ++t) g.push_back({1, t, "fire", {"bg2", "bg3"}, 1});
-    for (int t = 3; t <= 7; ++t) g.push_back({2, t, "hook", {"bg3"}, 3});
-    for (int t : {1, 2, 8}) g.push_back({4, t, "fhit", {"bzoom1", "bzoom2", "bzoom3"}, 1});
-    g.push_back({9, 11, "bolt", {"czoom1"}, 0});
-    g.push_back({9, 15, "lock", {"zoom6"}, 0});
-    // The rowing boat takes each part only on the frame that waits for it.
-    g.push_back({7, 21, "maak", {"zoom6"}, 3});
-    g.push_back({6, 22, "maak", {"zoom6"}, 6});
-    g.push_back({8, 23, "maak", {"zoom6"}, 8});
-    g.push_back({10, 16, "oars", {"zoom6"}, 10});
-    g.push_back({10, 17, "oars", {"zoom6"}, 11});
-    return g;
-  }();
-  return table;
-}
-
-bool level1::guardAllows(int item, int target, const rt::DisplayObject& hit) const {
-  const std::string prefix = hit.name.substr(0, 4);
-  for (const RuleGuard& g : guards()) {
-    if (g.item != item || g.target != target || g.prefix != prefix) continue;
-    if (std::find(g.views.begin(), g.views.end(), currentLabel()) == g.views.end()) return false;
-    if (g.frame == 0) return true;
-    rt::DisplayObject* holder = hit.parent();
-    rt::Clip* clip = holder ? holder->asClip() : nullptr;
-    return clip && clip->currentFrame() == g.frame;
-  }
-  return false;
-}
-
-void level1::hitfunction(rt::PointerEvent& e) {
-  if (!e.current || e.current->name.size() <= 4) return;
-  const std::string& name = e.current->name;
-  int t = numberAfter(name, name.substr(0, 4));
-  if (t > 0) recordTarget(name.substr(0, 4), t);
-  if (selectedItem() == 0) return;
-  if (guardAllows(selectedItem(), t, *e.current)) {
-    useOn(t, e.current);
-    return;
-  }
-  clearMatch();
-  stagefix(false);
-}
+// --- Item use ---
 
 void level1::stagefix(bool matched) {
   clearHighlights();

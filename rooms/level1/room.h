@@ -17,12 +17,11 @@ class level1 : public engine::Room {
   level1();
 
   // --- Flags and counters (the families n, h, g, t, e are in the flag table) ---
-  int objcout = 0;          // uses of item 1
-  int tcout = 0;            // uses of item 2
-  int ccout = 0;            // uses of item 4
-  int gcout = 0;            // oars held: +1 per oar picked up, -1 per oar fitted
-  int num = 0;              // the bar item tapped last
-  bool endStarted = false;  // the end has begun; it runs once
+  ROOM_COUNTER(objcout, 0);  // uses of item 1
+  ROOM_COUNTER(tcout, 0);    // uses of item 2
+  ROOM_COUNTER(ccout, 0);    // uses of item 4
+  ROOM_COUNTER(gcout, 0);    // oars held: +1 per oar picked up, -1 per oar fitted
+  ROOM_FLAG(endStarted);     // the end has begun; it runs once
   std::vector<std::string> nextarray, prevarray;
 
   bool flag(const std::string& name) const { return flags().get(name); }
@@ -65,9 +64,6 @@ class level1 : public engine::Room {
   void startGame() override;
   // The hover label's text over item 10: the oars held ("1 oar", "2 oars").
   std::string oarsCaption() const;
-  // Use targets carry a four-letter prefix naming their kind ("fire3", "hook3"); a rule
-  // applies only to its kind, in its views and while its target clip waits on its frame.
-  void hitfunction(rt::PointerEvent& e) override;
   // Taking a container's content consumes the container; every pick-up hides the exit's
   // blocker.
   void addstorage(int n) override;
@@ -82,18 +78,6 @@ class level1 : public engine::Room {
   void endLevel();
   // Whether the level's two last steps are both done.
   bool readyToLeave() const { return flag("h15") && flag("h17"); }
-
-  // One condition of a use rule that the rule table cannot state by flags.
-  struct RuleGuard {
-    int item;
-    int target;
-    std::string prefix;              // the target's kind
-    std::vector<std::string> views;  // views where the rule applies
-    int frame;                       // the frame the target's clip must show; 0 any
-  };
-  static const std::vector<RuleGuard>& guards();
-  // Whether the guard of (item, target) lets a tap on `hit` through.
-  bool guardAllows(int item, int target, const rt::DisplayObject& hit) const;
 
  private:
   std::unique_ptr<engine::HoverLabel> hover_;

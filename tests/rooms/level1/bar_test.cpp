@@ -12,7 +12,7 @@ TEST(Oars, CountedInOneSlotAndFittedOnlyWhileOneIsHeld) {
   h.give(7);
   h.go("zoom1");
   h.tap("door.object10");
-  EXPECT_EQ(h.room->gcout, 1);
+  EXPECT_EQ(h.count("gcout"), 1);
   EXPECT_EQ(h.room->itemRefid(10), 3);  // the lowest free slot
   EXPECT_EQ(h.room->heldCount(), 3);
   EXPECT_FALSE(h.shown("door.object10"));
@@ -20,21 +20,21 @@ TEST(Oars, CountedInOneSlotAndFittedOnlyWhileOneIsHeld) {
   // The oar fitted: one slot still holds item 10, now with no oar in it.
   h.go("zoom6");
   h.use(10, "boat.oars16");
-  EXPECT_EQ(h.room->gcout, 0);
+  EXPECT_EQ(h.count("gcout"), 0);
   EXPECT_TRUE(h.room->inBar(10));
   EXPECT_EQ(h.frame("boat"), 11);
   // With no oar held the second slot takes nothing.
   h.use(10, "boat.oars17");
   EXPECT_FALSE(h.flag("h17"));
   EXPECT_EQ(h.frame("boat"), 11);
-  EXPECT_EQ(h.room->gcout, 0);
+  EXPECT_EQ(h.count("gcout"), 0);
   // An item before it leaves the bar: item 10 moves down a slot; the second oar joins it
   // there, not the slot it had before.
   h.room->removeobj(6);
   ASSERT_EQ(h.room->itemRefid(10), 2);
   h.go("zoom1");
   h.tap("door.object11");
-  EXPECT_EQ(h.room->gcout, 1);
+  EXPECT_EQ(h.count("gcout"), 1);
   EXPECT_EQ(h.room->itemRefid(10), 2);
   EXPECT_EQ(h.room->heldCount(), 2);
   EXPECT_EQ(h.room->slotObj(2), 10);

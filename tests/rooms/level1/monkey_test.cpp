@@ -54,7 +54,7 @@ TEST(Monkey, RandomTapsKeepTheBarWhole) {
       }
       ASSERT_TRUE(barWhole(*h.room)) << "seed " << seed << " step " << step;
       ASSERT_EQ(h.flag("pc"), h.room->openPanel() != 0);
-      ASSERT_GE(h.room->gcout, 0) << "seed " << seed << " step " << step;
+      ASSERT_GE(h.count("gcout"), 0) << "seed " << seed << " step " << step;
     }
   }
 }

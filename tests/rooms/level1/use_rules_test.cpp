@@ -39,7 +39,7 @@ TEST(UseRules, RefuseWhatNoRuleServes) {
     h.go("bg3");
     ASSERT_EQ(h.frame("boat3"), 3);
     expectRefused(h, 1, "boat3.hook3", "g1");
-    EXPECT_EQ(h.room->objcout, 0);
+    EXPECT_EQ(h.count("objcout"), 0);
   }
   {  // a boat part before its frame, and an oar before the door lock
     Harness h;
@@ -62,23 +62,23 @@ TEST(UseRules, RefuseWhatNoRuleServes) {
   }
 }
 
-TEST(UseRules, ARuleAppliesOnlyInItsViewsToItsKindOnItsFrame) {
+TEST(UseRules, ARuleServesItsKindOnItsFrameInItsViews) {
+  // Targets left pressable where no rule of theirs applies: a lamp on a lit boat, and the
+  // gate's padlock in the boat yard.
   Harness h;
+  h.give(1);
+  h.give(2);
+  h.give(9);
+  h.set({"h3"});
   h.go("bg3");
-  auto* fire3 = h.obj("boat3.fire3");
-  ASSERT_NE(fire3, nullptr);
-  EXPECT_TRUE(h.room->guardAllows(1, 3, *fire3));
-  EXPECT_FALSE(h.room->guardAllows(2, 3, *fire3));  // the hook rule, on a lamp
-  auto* stale = h.stayingChild("boat3", "fire3x");
-  stale->name = "fire3";
-  auto keep = stale->shared_from_this();  // outlives its scene below
-  h.clip("boat3")->gotoAndStop(3);
-  EXPECT_FALSE(h.room->guardAllows(1, 3, *stale));  // a lit boat takes no second light
-  EXPECT_FALSE(h.room->guardAllows(2, 3, *stale));
-  h.go("bg2");
-  EXPECT_TRUE(h.room->guardAllows(1, 1, *h.obj("boat1.fire1")));
-  h.go("zoom6");
-  EXPECT_FALSE(h.room->guardAllows(1, 1, *stale));  // not in this view
+  ASSERT_EQ(h.frame("boat3"), 3);
+  auto keep = h.stayingChild("boat3", "fire3")->shared_from_this();
+  expectRefused(h, 2, "boat3.fire3", "g3");  // the hook rule, on a lamp
+  expectRefused(h, 1, "boat3.fire3", "h4");  // a lit boat takes no second light
+  EXPECT_EQ(h.count("objcout"), 0);
+  h.stayingChild("boat3", "lock15");
+  expectRefused(h, 9, "boat3.lock15", "h15");  // the padlock's rule, outside its view
+  EXPECT_EQ(h.frame("boat3"), 3);
 }
 
 TEST(UseRules, TheHookOnAFireOnlyBoatResting) {
@@ -90,7 +90,7 @@ TEST(UseRules, TheHookOnAFireOnlyBoatResting) {
   ASSERT_EQ(h.frame("boat8"), 3);
   h.stayingChild("boat8", "fire8");
   expectRefused(h, 2, "boat8.fire8", "g8");
-  EXPECT_EQ(h.room->tcout, 0);
+  EXPECT_EQ(h.count("tcout"), 0);
   EXPECT_EQ(h.frame("boat8"), 3);
 }
 
@@ -104,16 +104,15 @@ TEST(UseRules, ARowingBoatTargetTakesItsItemOnlyOnItsWaitingFrame) {
   h.tap("door.object11");
   h.go("zoom6");
   ASSERT_EQ(h.frame("boat"), 10);
-  auto* stale = h.stayingChild("boat", "oars16");
-  (void)stale;
+  h.stayingChild("boat", "oars16");
   h.use(10, "boat.oars16");
   ASSERT_EQ(h.frame("boat"), 11);
-  EXPECT_EQ(h.room->gcout, 1);
+  EXPECT_EQ(h.count("gcout"), 1);
   h.tap("inv_box.obj10");
   h.hitDirect("boat.oars16");
   EXPECT_FALSE(h.flag("h17"));
   EXPECT_EQ(h.frame("boat"), 11);
-  EXPECT_EQ(h.room->gcout, 1);
+  EXPECT_EQ(h.count("gcout"), 1);
 }
 
 TEST(UseRules, MultiUseItemsAreHiddenWhileTheirTargetSteps) {
