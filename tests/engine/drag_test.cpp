@@ -208,6 +208,28 @@ TEST(DragBoard, APressDoesNotMoveTheBallAndAWallSendsItHomeAtThatMove) {
   EXPECT_EQ(host.drops.back().kind, DropKind::Miss);
 }
 
+TEST(DragBoard, AVoidZoneLetsTheDragGoOnButItLandsNowhere) {
+  Harness h;
+  DkDragHost& host = h.host("board");
+  auto* ball = h.obj("board.ball1");
+  h.pressAndMove(board(100, 100), board(265, 35));
+  EXPECT_TRUE(dynamic_cast<DkBoard*>(h.obj("board"))->kit.voided());
+  h.moveTo(board(265, 35), board(500, 35));
+  h.moveTo(board(500, 35), board(410, 100));
+  EXPECT_EQ(ball->x, 410) << "a voided drag still follows the pointer";
+  EXPECT_TRUE(host.drops.empty());
+  h.rt->pointerUp(board(410, 100));
+  ASSERT_EQ(host.drops.size(), 1u);
+  EXPECT_EQ(host.drops[0].kind, DropKind::Void) << "released on its target, but void";
+  EXPECT_EQ(ball->x, 100);
+  EXPECT_EQ(ball->y, 100);
+  // The next drag starts clean.
+  h.pressAndMove(board(100, 100), board(500, 100));
+  h.moveTo(board(500, 100), board(410, 100));
+  h.rt->pointerUp(board(410, 100));
+  EXPECT_EQ(host.drops.back().kind, DropKind::Target);
+}
+
 TEST(DragBoard, SolvedOnlyWithTheGateAndTheSolvingReleaseMovesTheView) {
   Harness h;
   DkDragHost& host = h.host("board");

@@ -25,6 +25,7 @@ std::vector<DragSpec> boardDrags() {
   one.piece = "ball1";
   one.fromPress = false;
   one.walls = {"hit1", "hit3"};
+  one.voids = {"vhit1"};
   one.targets = {DragTarget::snapsAt("shit1", {415, 100}), DragTarget::snapsAt("yhit1", {115, 265}),
                  DragTarget::snapsAt("yhit2", {415, 145})};
   DragSpec two;

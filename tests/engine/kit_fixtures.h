@@ -39,9 +39,9 @@ class DkMaze : public rt::Clip {
 };
 
 // The ball board: two balls pressed on themselves, following from the first move. Ball 1
-// has a target zone and two holes with snap positions, ball 2 a target by distance; each
-// has its own wall and one shared wall. Solved, with the host's clue, when both rest on
-// their targets: the release moves the host to "done".
+// has a target zone and two holes with snap positions and a zone that voids its drag, ball
+// 2 a target by distance; each has its own wall and one shared wall. Solved, with the host's clue,
+// when both rest on their targets: the release moves the host to "done".
 class DkBoard : public rt::Clip {
  public:
   DkBoard();
