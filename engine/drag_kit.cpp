@@ -1,6 +1,7 @@
 #include "engine/drag_kit.h"
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 
 #include "runtime/runtime.h"
@@ -38,12 +39,37 @@ rt::DisplayObject* DragKit::handleOf(int drag) const {
   return at(s.handle.empty() ? s.piece : s.handle);
 }
 
+std::vector<std::string> DragKit::problems() const {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < drags_.size(); ++i) {
+    const DragSpec& s = drags_[i];
+    auto check = [&](const char* role, const std::string& name) {
+      if (!at(name)) out.push_back("drag " + std::to_string(i) + ": " + role + " \"" + name + "\"");
+    };
+    check("piece", s.piece);
+    if (!s.handle.empty()) check("handle", s.handle);
+    for (const auto& w : s.walls) check("wall", w);
+    for (const auto& v : s.voids) check("void", v);
+    for (const auto& t : s.targets) {
+      if (!t.zone.empty()) check("target", t.zone);
+    }
+    if (s.trail) check("trail", s.trail->surface);
+  }
+  return out;
+}
+
 void DragKit::arm() {
   for (int i = 0; i < size(); ++i) arm(i);
 }
 
 void DragKit::arm(int drag) {
   if (drag < 0 || drag >= size()) return;
+  if (!checked_) {
+    checked_ = true;
+    for (const auto& p : problems()) {
+      std::fprintf(stderr, "drag kit of %s: %s names nothing\n", puzzle_.path().c_str(), p.c_str());
+    }
+  }
   const auto i = static_cast<std::size_t>(drag);
   if (!homeKnown_[i]) {
     if (auto* piece = at(drags_[i].piece)) {

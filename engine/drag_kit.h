@@ -84,6 +84,10 @@ class DragKit {
   void disarm();
   void disarm(int drag);
 
+  // The names in the kit's drags that name nothing below the puzzle now, one line each
+  // ("drag 1: wall \"line52\""). The first arm() prints them on stderr.
+  std::vector<std::string> problems() const;
+
   bool dragging() const { return active_ >= 0; }
   int active() const { return active_; }  // the drag under way, -1 none
   bool voided() const { return voided_; }
@@ -111,6 +115,7 @@ class DragKit {
   std::string key_;
   std::vector<rt::Point> homes_;
   std::vector<bool> homeKnown_;
+  bool checked_ = false;
   int active_ = -1;
   bool voided_ = false;
   bool following_ = false;

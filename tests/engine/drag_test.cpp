@@ -280,5 +280,24 @@ TEST(DragBoard, ABallTakenOffItsTargetNoLongerCounts) {
   EXPECT_EQ(host.currentLabel(), "board");
 }
 
+TEST(DragKit, ListsTheNamesThatNameNothing) {
+  Harness h;
+  h.host("board");
+  EXPECT_TRUE(dynamic_cast<DkBoard*>(h.obj("board"))->kit.problems().empty());
+  engine::DragSpec bad;
+  bad.piece = "ball1";
+  bad.handle = "ball9";
+  bad.walls = {"hit1", "hti2"};
+  bad.targets = {engine::DragTarget::onZone("shit9"), engine::DragTarget::near({0, 0}, 5)};
+  bad.trail = engine::DragTrail{"mcc"};
+  engine::DragKit kit(*h.obj("board"), {bad}, {});
+  EXPECT_EQ(kit.problems(),
+            (std::vector<std::string>{"drag 0: handle \"ball9\"", "drag 0: wall \"hti2\"",
+                                      "drag 0: target \"shit9\"", "drag 0: trail \"mcc\""}));
+  h.host("maze");
+  h.rt->runDue();
+  EXPECT_TRUE(dynamic_cast<DkMaze*>(h.obj("maze"))->kit.problems().empty());
+}
+
 }  // namespace
 }  // namespace kit
