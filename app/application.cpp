@@ -21,7 +21,9 @@ void registerGame(rt::ClassRegistry& classes) {
 #endif
 }
 
-void startGame(rt::Runtime& rt) { shell::start(rt); }
+void startGame(rt::Runtime& rt) {
+  shell::start(rt);
+}
 #else
 // Without the shell the application shows its name only.
 void registerGame(rt::ClassRegistry&) {}
@@ -52,6 +54,7 @@ std::unique_ptr<rt::Runtime> makeApplication(rt::Services services, const std::s
   rooms::checkRooms(*rt);
 #endif
   startGame(*rt);
+  if (rt->stage().children().empty()) throw NothingStarted(assetsDir);
   return rt;
 }
 

@@ -5,11 +5,20 @@
 #include <memory>
 #include <string>
 
+#include "runtime/artwork.h"
 #include "runtime/runtime.h"
 
 namespace app {
 
-// Throws rt::LoadError when the artwork is bad; nothing starts then.
+// The artwork was read but holds no game to start (an empty or incomplete assets folder);
+// the game has said so on stderr already.
+class NothingStarted : public rt::LoadError {
+ public:
+  explicit NothingStarted(const std::string& assetsDir)
+      : rt::LoadError(assetsDir, "", "the artwork starts no game") {}
+};
+
+// Throws rt::LoadError when the artwork is bad and NothingStarted when it starts nothing.
 std::unique_ptr<rt::Runtime> makeApplication(rt::Services services, const std::string& assetsDir);
 
 }  // namespace app

@@ -52,7 +52,6 @@ int main(int argc, char** argv) {
         return r;
       };
       rt::Driver driver(factory);
-      if (opt.script.empty()) return 0;
       if (opt.script == "-") return driver.run(std::cin, std::cout, std::cerr);
       std::ifstream in(opt.script);
       if (!in) {
@@ -62,6 +61,8 @@ int main(int argc, char** argv) {
       return driver.run(in, std::cout, std::cerr);
     }
     return app::runWindow(opt);
+  } catch (const app::NothingStarted&) {
+    return 3;  // the game has said why
   } catch (const rt::LoadError& e) {
     std::cerr << "wendlow: bad artwork: " << e.what() << "\n";
     return 3;

@@ -24,6 +24,14 @@ std::string usage() {
 }
 
 namespace {
+// A whole number from 1 to 16384 written with digits only.
+bool parseSide(const std::string& s, int& out) {
+  if (s.empty() || s.size() > 5 || s.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  out = std::stoi(s);
+  return out >= 1 && out <= 16384;
+}
+
 bool parseNumber(const std::string& s, double& out) {
   try {
     std::size_t used = 0;
@@ -33,6 +41,19 @@ bool parseNumber(const std::string& s, double& out) {
     return false;
   }
 }
+
+// Options that only make sense together, or not at all together.
+bool checkCombination(const Options& o, std::string& error) {
+  if (o.help) return true;
+  if (!o.script.empty() && !o.headless) error = "--script needs --headless";
+  if (o.headless && o.script.empty()) error = "--headless needs --script FILE (- for stdin)";
+  if (o.headless && !o.screenshot.empty())
+    error = "--screenshot draws the window; it cannot be used with --headless";
+  if (o.headless && o.width > 0) error = "--window cannot be used with --headless";
+  if (o.atSet && o.screenshot.empty()) error = "--at needs --screenshot FILE";
+  return error.empty();
+}
+
 }  // namespace
 
 bool parseOptions(int argc, char** argv, Options& out, std::string& error) {
@@ -84,18 +105,16 @@ bool parseOptions(int argc, char** argv, Options& out, std::string& error) {
     } else if (a == "--window") {
       if (!value(v)) return false;
       auto x = v.find('x');
-      double w, h;
-      if (x == std::string::npos || !parseNumber(v.substr(0, x), w) ||
-          !parseNumber(v.substr(x + 1), h) || w < 1 || h < 1 || w > 16384 || h > 16384) {
-        error = "--window takes WxH, e.g. 1200x700";
+      if (x == std::string::npos || !parseSide(v.substr(0, x), out.width) ||
+          !parseSide(v.substr(x + 1), out.height)) {
+        error = "--window takes WxH in whole pixels from 1 to 16384, e.g. 1200x700";
         return false;
       }
-      out.width = static_cast<int>(w);
-      out.height = static_cast<int>(h);
     } else if (a == "--screenshot") {
       if (!value(out.screenshot)) return false;
     } else if (a == "--at") {
       if (!value(v)) return false;
+      out.atSet = true;
       if (!parseNumber(v, out.atMs) || out.atMs < 0) {
         error = "--at takes a time in milliseconds";
         return false;
@@ -105,11 +124,7 @@ bool parseOptions(int argc, char** argv, Options& out, std::string& error) {
       return false;
     }
   }
-  if (!out.script.empty() && !out.headless) {
-    error = "--script needs --headless";
-    return false;
-  }
-  return true;
+  return checkCombination(out, error);
 }
 
 }  // namespace app

@@ -22,6 +22,7 @@ struct Options {
   int width = 0, height = 0;  // --window WxH; 0: full screen
   std::string screenshot;
   double atMs = 0;
+  bool atSet = false;
   std::string assetsDir;
 };
 

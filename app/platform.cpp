@@ -1,10 +1,16 @@
-// Chooses the real services that have been built, falling back to the recording fakes.
+// Chooses the real services that have been built, falling back to the recording fakes, and
+// hands windowed play to the window module.
+#include <dlfcn.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <system_error>
 
 #include "app/application.h"
 #include "app/options.h"
+#include "app/store_dir.h"
 #include "runtime/package_loader.h"
 
 #ifdef WENDLOW_HAVE_SQLITE
@@ -14,11 +20,7 @@
 #include "backends/curl/curl_http.h"
 #endif
 #ifdef WENDLOW_HAVE_WINDOW
-#include <SDL.h>
-
-#include "backends/sdl/audio/sdl_sound.h"
-#include "backends/sdl/links/sdl_links.h"
-#include "backends/sdl/window/sdl_app.h"
+#include "backends/sdl/module/window_module.h"
 #endif
 
 namespace app {
@@ -34,6 +36,15 @@ std::unique_ptr<rt::StoreService> storeIn(const std::string& dir) {
   return std::make_unique<rt::FakeStoreService>();
 #endif
 }
+
+#ifdef WENDLOW_HAVE_WINDOW
+// The folder of the running binary.
+std::filesystem::path binaryDir() {
+  std::error_code ec;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path(".") : self.parent_path();
+}
+#endif
 }  // namespace
 
 std::unique_ptr<rt::StoreService> makeStoreService(const Options& opt) {
@@ -52,27 +63,31 @@ std::unique_ptr<rt::Http> makeHttp() {
 
 int runWindow(const Options& opt) {
 #ifdef WENDLOW_HAVE_WINDOW
-  std::string storeDir = opt.storeDir;
-  if (storeDir.empty()) {
-    if (char* pref = SDL_GetPrefPath("Wendlow", "Wendlow")) {
-      storeDir = pref;
-      SDL_free(pref);
-    } else {
-      storeDir = (std::filesystem::temp_directory_path() / "wendlow").string();
-    }
+  std::filesystem::path module = binaryDir() / sdlapp::kWindowModuleFile;
+  void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+  auto entry = handle
+                   ? reinterpret_cast<sdlapp::RunWindowFn>(dlsym(handle, sdlapp::kRunWindowSymbol))
+                   : nullptr;
+  if (!entry) {
+    std::cerr << "wendlow: cannot load the window (" << dlerror()
+              << "); headless play still works: --headless --script FILE\n";
+    return 1;
   }
-  rt::Services s;
-  s.sound = std::make_unique<backends::SdlSound>(
-      std::map<std::string, std::filesystem::path>{{"bgSound", WENDLOW_MUSIC_FILE}});
-  s.stores = storeIn(storeDir);
-  s.http = makeHttp();
-  s.links = std::make_unique<backends::SdlLinks>();
-  std::uint64_t seed = opt.seedSet ? opt.seed
-                                   : static_cast<std::uint64_t>(
-                                         std::chrono::steady_clock::now().time_since_epoch().count());
-  s.random = std::make_unique<rt::SeededRandom>(seed);
-  s.loader = std::make_unique<rt::ArtworkPackageLoader>();
-  sdlapp::Options w;
+
+  std::string storeDir = opt.storeDir;
+  if (storeDir.empty()) storeDir = defaultStoreDir();
+  if (storeDir.empty()) storeDir = (std::filesystem::temp_directory_path() / "wendlow").string();
+
+  sdlapp::WindowRequest req;
+  req.services.stores = storeIn(storeDir);
+  req.services.http = makeHttp();
+  std::uint64_t seed =
+      opt.seedSet
+          ? opt.seed
+          : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  req.services.random = std::make_unique<rt::SeededRandom>(seed);
+  req.services.loader = std::make_unique<rt::ArtworkPackageLoader>();
+  sdlapp::Options& w = req.window;
   w.width = opt.width;
   w.height = opt.height;
   w.fullscreen = opt.width == 0;
@@ -80,10 +95,14 @@ int runWindow(const Options& opt) {
   w.atMs = opt.atMs;
   if (!opt.adsText.empty()) w.ads = opt.adsText;
   w.storeDir = storeDir;
+  w.sounds = {{"bgSound", WENDLOW_MUSIC_FILE}};
   std::string assets = opt.assetsDir;
-  return sdlapp::run(
-      w, [assets](rt::Services services) { return makeApplication(std::move(services), assets); },
-      std::move(s));
+  req.makeApp = [assets](rt::Services services) {
+    return makeApplication(std::move(services), assets);
+  };
+  // The module stays loaded until the process ends: its code may still be on the stack of
+  // exit handlers (SDL's, the font library's).
+  return entry(req);
 #else
   (void)opt;
   std::cerr << "wendlow: this build has no window; use --headless\n";

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "runtime/display.h"
+
 namespace ads {
 
 std::optional<AdMode> parseAdMode(const std::string& text) {
@@ -43,7 +45,7 @@ bool SimAdverts::interstitialReady() const {
 void SimAdverts::showInterstitial() {
   if (!interstitialReady()) return;
   showing_ = true;
-  pressOnAdvert_ = false;
+  if (press_ == Press::Banner) press_ = Press::None;
   readyAt_.reset();  // a shown interstitial is used up; the next needs a new load
   ++shown_;
 }
@@ -54,20 +56,43 @@ void SimAdverts::loadInterstitial(const std::string& unitId) {
   if (mode_.kind == AdMode::Kind::After && !readyAt_) readyAt_ = now_() + mode_.afterMs;
 }
 
-bool SimAdverts::pointerDown() {
-  if (!showing_) return false;
-  pressOnAdvert_ = true;
+rt::Rect SimAdverts::bannerBox() const {
+  if (!bannerShown_) return {};
+  return {(rt::Stage::kWidth - bannerW_) / 2, rt::Stage::kHeight - bannerH_,
+          static_cast<double>(bannerW_), static_cast<double>(bannerH_)};
+}
+
+bool SimAdverts::covers(rt::Point p) const {
+  if (showing_) return true;
+  rt::Rect b = bannerBox();
+  return bannerShown_ && p.x >= b.x && p.x < b.x + b.w && p.y >= b.y && p.y < b.y + b.h;
+}
+
+bool SimAdverts::pointerDown(rt::Point p) {
+  if (showing_) {
+    press_ = Press::Interstitial;
+    return true;
+  }
+  if (!covers(p)) return false;
+  press_ = Press::Banner;
   return true;
 }
 
-bool SimAdverts::pointerMove() {
-  return showing_ || pressOnAdvert_;
+bool SimAdverts::pointerMove(rt::Point) {
+  return showing_ || press_ != Press::None;
 }
 
-bool SimAdverts::pointerUp() {
-  if (!pressOnAdvert_) return false;
-  pressOnAdvert_ = false;
+bool SimAdverts::pointerUp(rt::Point) {
+  if (press_ == Press::None) return false;
+  if (press_ == Press::Interstitial) showing_ = false;
+  press_ = Press::None;
+  return true;
+}
+
+bool SimAdverts::backKey() {
+  if (!showing_) return false;
   showing_ = false;
+  press_ = Press::None;
   return true;
 }
 

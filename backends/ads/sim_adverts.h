@@ -1,13 +1,15 @@
 // The simulated advert service: no real advert network exists for this platform, so the
 // banner and the interstitial are drawn by the window. This class keeps their state (free of
-// SDL so it can be tested); the window asks it what to draw and gives it pointer events while
-// an interstitial covers the screen.
+// SDL so it can be tested); the window asks it what to draw and gives it every pointer event
+// and the back key first. The banner lies in stage units at the bottom centre, so it scales
+// with the stage like the rest of the picture.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "runtime/geometry.h"
 #include "runtime/services.h"
 
 namespace ads {
@@ -38,15 +40,24 @@ class SimAdverts : public rt::Adverts {
   bool bannerShown() const { return bannerShown_; }
   int bannerWidth() const { return bannerW_; }
   int bannerHeight() const { return bannerH_; }
+  // The banner's box on the stage (empty when none is shown).
+  rt::Rect bannerBox() const;
   bool interstitialShowing() const { return showing_; }
+  // Whether a stage point is on an advert: anywhere while the interstitial shows, else on
+  // the banner.
+  bool covers(rt::Point stage) const;
 
-  // Pointer events while an interstitial may be showing. Each returns true when the event
-  // belongs to the advert and must not reach the game. A tap (down, then up) on the
-  // interstitial closes it; a release whose press went to the game before the advert
-  // opened still goes to the game, so the game never sees a press without its release.
-  bool pointerDown();
-  bool pointerMove();
-  bool pointerUp();
+  // Pointer events at stage positions. Each returns true when the event belongs to an
+  // advert and must not reach the game. A press on the banner or the interstitial keeps
+  // its moves and release; a tap (down, then up) on the interstitial closes it; a release
+  // whose press went to the game before the advert opened still goes to the game, so the
+  // game never sees a press without its release.
+  bool pointerDown(rt::Point stage);
+  bool pointerMove(rt::Point stage);
+  bool pointerUp(rt::Point stage);
+  // The back key closes a showing interstitial, like the back key of a phone; true when it
+  // did, and the game then does not see the key.
+  bool backKey();
 
   const std::string& appId() const { return appId_; }
   const std::string& bannerUnit() const { return bannerUnit_; }
@@ -61,7 +72,8 @@ class SimAdverts : public rt::Adverts {
   int bannerW_ = 0, bannerH_ = 0;
   std::optional<double> readyAt_;  // After mode: time the loaded interstitial is ready
   bool showing_ = false;
-  bool pressOnAdvert_ = false;  // a press landed on the showing interstitial
+  enum class Press { None, Banner, Interstitial };
+  Press press_ = Press::None;  // which advert holds the pointer down
   int shown_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <climits>
 #include <cmath>
@@ -16,6 +17,21 @@ constexpr int kMixerChannels = 16;
 constexpr int kChunkFrames = 1024;
 constexpr int kForEver = INT_MAX;
 
+// ALSA prints its own lines on stderr when it finds no sound card, around the one line the
+// game prints itself. When SDL's ALSA library is in the process, its messages are turned off.
+void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+void quietAlsa() {
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+  if (!alsa) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+    set(ignoreAlsaMessage);
+  }
+  dlclose(alsa);
+}
+
 }  // namespace
 
 void SdlSound::ChunkFree::operator()(Mix_Chunk* chunk) const {
@@ -23,12 +39,13 @@ void SdlSound::ChunkFree::operator()(Mix_Chunk* chunk) const {
 }
 
 SdlSound::SdlSound(const std::map<std::string, std::filesystem::path>& library) {
+  quietAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    std::cerr << "sound: no audio device (" << SDL_GetError() << "); running silent\n";
+    std::cerr << "wendlow: no sound device (" << SDL_GetError() << "); playing without sound\n";
     return;
   }
   if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
-    std::cerr << "sound: no audio device (" << Mix_GetError() << "); running silent\n";
+    std::cerr << "wendlow: no sound device (" << Mix_GetError() << "); playing without sound\n";
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }

@@ -15,18 +15,21 @@ bool handCursorWanted(rt::Runtime& rt) {
 }
 
 void Input::down(rt::Point windowPos, const Viewport& vp) {
-  if (adverts_ && adverts_->pointerDown()) return;
-  rt_.pointerDown(vp.toStage(windowPos));
+  rt::Point p = vp.toStage(windowPos);
+  if (adverts_ && adverts_->pointerDown(p)) return;
+  rt_.pointerDown(p);
 }
 
 void Input::up(rt::Point windowPos, const Viewport& vp) {
-  if (adverts_ && adverts_->pointerUp()) return;
-  rt_.pointerUp(vp.toStage(windowPos));
+  rt::Point p = vp.toStage(windowPos);
+  if (adverts_ && adverts_->pointerUp(p)) return;
+  rt_.pointerUp(p);
 }
 
 void Input::move(rt::Point windowPos, const Viewport& vp) {
-  if (adverts_ && adverts_->pointerMove()) return;
-  rt_.pointerMove(vp.toStage(windowPos));
+  rt::Point p = vp.toStage(windowPos);
+  if (adverts_ && adverts_->pointerMove(p)) return;
+  rt_.pointerMove(p);
 }
 
 void Input::handle(const SDL_Event& e, const Viewport& vp) {
@@ -72,6 +75,9 @@ void Input::handle(const SDL_Event& e, const Viewport& vp) {
       if (e.key.repeat) break;
       if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
           e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
+        // A showing interstitial takes the back key (and closes); the game never opens a
+        // dialog hidden behind it.
+        if (adverts_ && adverts_->backKey()) break;
         rt_.keyDown("back");
       }
       break;

@@ -1,7 +1,8 @@
 // Turns SDL events into the runtime's input: mouse and touch as the one pointer (mapped from
 // window to stage through the exact-fit transform), Escape and the Android back key as the
-// back key, window focus changes, and the window's close request. Taps on a showing
-// interstitial advert go to the advert, not to the game.
+// back key, window focus changes, and the window's close request. Taps on the advert banner
+// and on a showing interstitial, and the back key while the interstitial shows, go to the
+// adverts, not to the game.
 #pragma once
 
 #include <SDL.h>

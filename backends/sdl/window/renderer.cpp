@@ -15,6 +15,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr std::size_t kTextCacheLimit = 512;
+constexpr unsigned kFontDpi = 72;
 
 SDL_Color toSdl(rt::Colour c, double alpha) {
   double a = std::clamp(alpha, 0.0, 1.0) * c.a;
@@ -73,6 +74,8 @@ void Renderer::drawStage(const rt::Stage& stage, int outW, int outH) {
   SDL_RenderClear(r_);
   stageKx_ = outW / rt::Stage::kWidth;
   stageKy_ = outH / rt::Stage::kHeight;
+  outW_ = outW;
+  outH_ = outH;
   Xform base{0, 0, stageKx_, stageKy_};
   drawObject(stage, base, 1.0);
   flush();
@@ -82,16 +85,20 @@ void Renderer::drawStage(const rt::Stage& stage, int outW, int outH) {
 
 void Renderer::drawAdverts(const ads::SimAdverts& adverts, int outW, int outH) {
   setClip(std::nullopt);
+  stageKx_ = outW / rt::Stage::kWidth;
+  stageKy_ = outH / rt::Stage::kHeight;
+  outW_ = outW;
+  outH_ = outH;
   Xform window;  // identity: window pixels
   if (adverts.bannerShown()) {
-    double w = adverts.bannerWidth(), h = adverts.bannerHeight();
-    rt::Rect box{(outW - w) / 2, outH - h, w, h};
-    fillRect(box, window, {236, 236, 228, 255});
-    std::vector<rt::Point> edge{
-        {box.x, box.y}, {box.x + w, box.y}, {box.x + w, box.y + h}, {box.x, box.y + h}};
-    strokePath(edge, true, 2, window, {90, 90, 90, 255});
-    drawText("Advert", box, std::min(22.0, h * 0.5), {60, 60, 60, 255}, rt::TextAlign::Centre, true,
-             window, 1.0);
+    // In stage units, scaled with the stage like everything under it.
+    Xform stage{0, 0, stageKx_, stageKy_};
+    rt::Rect box = adverts.bannerBox();
+    fillRect(box, stage, {236, 236, 228, 255});
+    roundRectPath(box, 0, scratch_);
+    strokePath(scratch_, true, 2, stage, {90, 90, 90, 255});
+    drawText("Advert", box, std::min(22.0, box.h * 0.5), {60, 60, 60, 255}, rt::TextAlign::Centre,
+             true, stage, 1.0);
   }
   if (adverts.interstitialShowing()) {
     rt::Rect all{0, 0, static_cast<double>(outW), static_cast<double>(outH)};
@@ -148,6 +155,11 @@ void Renderer::drawObject(const rt::DisplayObject& obj, const Xform& parent, dou
 }
 
 void Renderer::drawShape(const rt::Shape& s, const Xform& x, double alpha) {
+  // Shapes wholly outside the window (or the clip) are neither tessellated nor sent.
+  double pad = s.stroked || s.kind == rt::ShapeKind::Line ? s.strokeWidth / 2 : 0;
+  // A caption may run past its box.
+  if (s.kind == rt::ShapeKind::Text) pad = std::max(pad, std::max(s.box.w, s.box.h) + s.size);
+  if (!shows(s.bounds(), pad, x)) return;
   switch (s.kind) {
     case rt::ShapeKind::Rect:
     case rt::ShapeKind::Text:
@@ -159,9 +171,8 @@ void Renderer::drawShape(const rt::Shape& s, const Xform& x, double alpha) {
         }
       }
       if (s.stroked) {
-        std::vector<rt::Point> path;
-        roundRectPath(s.box, s.radius, path);
-        strokePath(path, true, s.strokeWidth, x, toSdl(s.stroke, alpha));
+        roundRectPath(s.box, s.radius, outline_);
+        strokePath(outline_, true, s.strokeWidth, x, toSdl(s.stroke, alpha));
       }
       if (s.kind == rt::ShapeKind::Text) {
         drawText(s.text, s.box, s.size, s.textColour, s.align, true, x, alpha);
@@ -170,9 +181,8 @@ void Renderer::drawShape(const rt::Shape& s, const Xform& x, double alpha) {
     case rt::ShapeKind::Ellipse:
       if (s.filled) fillEllipse(s.box, x, toSdl(s.fill, alpha));
       if (s.stroked) {
-        std::vector<rt::Point> path;
-        ellipsePath(s.box, x, path);
-        strokePath(path, true, s.strokeWidth, x, toSdl(s.stroke, alpha));
+        ellipsePath(s.box, x, outline_);
+        strokePath(outline_, true, s.strokeWidth, x, toSdl(s.stroke, alpha));
       }
       break;
     case rt::ShapeKind::Polygon:
@@ -187,6 +197,21 @@ void Renderer::drawShape(const rt::Shape& s, const Xform& x, double alpha) {
       break;
     }
   }
+}
+
+bool Renderer::shows(const rt::Rect& local, double pad, const Xform& x) const {
+  rt::Point a = x.apply({local.x - pad, local.y - pad});
+  rt::Point b = x.apply({local.x + local.w + pad, local.y + local.h + pad});
+  double x0 = std::min(a.x, b.x) - 1, x1 = std::max(a.x, b.x) + 1;
+  double y0 = std::min(a.y, b.y) - 1, y1 = std::max(a.y, b.y) + 1;
+  double vx0 = 0, vy0 = 0, vx1 = outW_, vy1 = outH_;
+  if (clip_) {
+    vx0 = clip_->x;
+    vy0 = clip_->y;
+    vx1 = clip_->x + clip_->w;
+    vy1 = clip_->y + clip_->h;
+  }
+  return x1 > vx0 && x0 < vx1 && y1 > vy0 && y0 < vy1;
 }
 
 void Renderer::drawLines(const std::vector<rt::DrawnLine>& lines, const Xform& x, double alpha) {
@@ -226,27 +251,30 @@ void Renderer::drawGlow(const rt::DisplayObject& obj, double alpha) {
 
 // ---- text -------------------------------------------------------------------------------
 
-TTF_Font* Renderer::font(int px) {
-  auto it = fonts_.find(px);
+// A font of `px` pixels a line at 72 dpi vertically and `hdpi` horizontally: glyphs are
+// drawn straight at the window's own scale in each direction.
+TTF_Font* Renderer::font(int px, int hdpi) {
+  auto it = fonts_.find({px, hdpi});
   if (it != fonts_.end()) return it->second;
-  TTF_Font* f = TTF_OpenFont(fontPath_.c_str(), px);
+  TTF_Font* f = TTF_OpenFontDPI(fontPath_.c_str(), px, static_cast<unsigned>(hdpi), kFontDpi);
   if (!f)
     std::fprintf(stderr, "wendlow: cannot open font %s: %s\n", fontPath_.c_str(), TTF_GetError());
-  fonts_[px] = f;
+  fonts_[{px, hdpi}] = f;
   return f;
 }
 
-const Renderer::TextTexture* Renderer::textTexture(const std::string& text, int px, int wrap,
-                                                   rt::TextAlign align) {
-  TextKey key{text, px, wrap, static_cast<int>(align)};
-  auto it = texts_.find(key);
+const Renderer::TextTexture* Renderer::textTexture(const std::string& text, int px, int hdpi,
+                                                   int wrap, rt::TextAlign align) {
+  TextKeyView look{text, px, hdpi, wrap, static_cast<int>(align)};
+  auto it = texts_.find(look);
   if (it != texts_.end()) {
     it->second.used = frame_;
     return it->second.tex ? &it->second : nullptr;
   }
+  TextKey key{text, px, hdpi, wrap, static_cast<int>(align)};
   TextTexture entry;
   entry.used = frame_;
-  if (TTF_Font* f = font(px)) {
+  if (TTF_Font* f = font(px, hdpi)) {
     TTF_SetFontWrappedAlign(f, align == rt::TextAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
                                : align == rt::TextAlign::Centre ? TTF_WRAPPED_ALIGN_CENTER
                                                                 : TTF_WRAPPED_ALIGN_RIGHT);
@@ -261,7 +289,7 @@ const Renderer::TextTexture* Renderer::textTexture(const std::string& text, int 
       if (entry.tex) SDL_SetTextureBlendMode(entry.tex, SDL_BLENDMODE_BLEND);
     }
   }
-  auto& stored = texts_[key] = entry;
+  auto& stored = texts_.emplace(std::move(key), entry).first->second;
   return stored.tex ? &stored : nullptr;
 }
 
@@ -283,20 +311,26 @@ void Renderer::drawText(const std::string& text, const rt::Rect& box, double siz
   if (text.empty() || fontPath_.empty() || colour.a == 0) return;
   double ky = std::abs(x.ky), kx = std::abs(x.kx);
   int px = static_cast<int>(std::lround(size * ky));
-  if (px < 2 || ky <= 0) return;
+  if (px < 2 || ky <= 0 || kx <= 0) return;
   px = std::min(px, 512);
-  // Text is rendered at the vertical scale and stretched horizontally by the ratio of the
-  // scales, so a stretched stage stretches its text like everything else.
-  double stretch = kx / ky;
-  int wrap = box.w > 0 ? static_cast<int>(std::floor(box.w * ky)) : 0;
-  const TextTexture* t = textTexture(text, px, wrap, align);
+  // A stretched stage stretches its text like everything else, but the glyphs are made at
+  // that stretch rather than scaled afterwards, so every stroke stays sharp and whole.
+  int hdpi = static_cast<int>(
+      std::clamp(std::lround(kFontDpi * kx / ky), 1L, static_cast<long>(kFontDpi) * 64));
+  // Text may run past its box (a centred word wider than it); the margin keeps it drawn.
+  if (!shows({box.x - box.w, box.y - box.h, box.w * 3, box.h * 3}, size, x)) return;
+  int wrap = box.w > 0 ? static_cast<int>(std::floor(box.w * kx)) : 0;
+  const TextTexture* t = textTexture(text, px, hdpi, wrap, align);
   if (!t) return;
   SDL_Rect area = windowRect(x.apply({box.x, box.y}), x.apply({box.x + box.w, box.y + box.h}));
-  double w = t->w * stretch, h = t->h;
+  double w = t->w, h = t->h;
   double dx = area.x;
   if (align == rt::TextAlign::Centre) dx = area.x + (area.w - w) / 2;
   if (align == rt::TextAlign::Right) dx = area.x + area.w - w;
   double dy = centreVertically ? area.y + (area.h - h) / 2 : area.y;
+  // Whole pixels: the texture maps one to one onto the window.
+  dx = std::round(dx);
+  dy = std::round(dy);
   flush();
   SDL_Color c = toSdl(colour, alpha);
   SDL_SetTextureColorMod(t->tex, c.r, c.g, c.b);
@@ -421,8 +455,8 @@ void Renderer::fillEllipse(const rt::Rect& r, const Xform& x, SDL_Color c) {
 // Ear clipping: any simple polygon, convex or not, in either winding.
 void Renderer::fillPolygon(const std::vector<rt::Point>& pts, const Xform& x, SDL_Color c) {
   if (c.a == 0 || pts.size() < 3) return;
-  std::vector<rt::Point> w;
-  w.reserve(pts.size());
+  std::vector<rt::Point>& w = polyPoints_;
+  w.clear();
   for (const rt::Point& p : pts) w.push_back(x.apply(p));
   double area = 0;
   for (std::size_t i = 0, j = w.size() - 1; i < w.size(); j = i++) {
@@ -432,7 +466,8 @@ void Renderer::fillPolygon(const std::vector<rt::Point>& pts, const Xform& x, SD
   double sign = area > 0 ? 1 : -1;
   int base = static_cast<int>(verts_.size());
   for (const rt::Point& p : w) vertex(p, c);
-  std::vector<int> idx(w.size());
+  std::vector<int>& idx = polyIndex_;
+  idx.resize(w.size());
   for (std::size_t i = 0; i < idx.size(); ++i) idx[i] = static_cast<int>(i);
   std::size_t guard = 0;
   while (idx.size() > 3 && guard < 4 * w.size() * w.size()) {

@@ -1,7 +1,8 @@
 // Draws the display tree with SDL_Renderer: the looks' shapes and captions, text fields,
 // lines drawn by code, alpha multiplied down the tree, clip rectangles, glows as an outer
-// halo; then the simulated adverts on top in window pixels. Shapes go through
-// SDL_RenderGeometry in batches; text is rendered once with SDL2_ttf and kept as textures.
+// halo; then the simulated adverts on top. Shapes go through SDL_RenderGeometry in batches;
+// what lies wholly outside the window is skipped. Text is made with SDL2_ttf at the
+// window's scale in each direction and kept as textures.
 #pragma once
 
 #include <SDL.h>
@@ -11,7 +12,9 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "runtime/display.h"
@@ -53,11 +56,19 @@ class Renderer {
   };
   struct TextKey {
     std::string text;
-    int px;
-    int wrap;
-    int align;
-    bool operator<(const TextKey& o) const {
-      return std::tie(text, px, wrap, align) < std::tie(o.text, o.px, o.wrap, o.align);
+    int px, hdpi, wrap, align;
+  };
+  // The same key over a borrowed text, so a look-up copies nothing.
+  struct TextKeyView {
+    std::string_view text;
+    int px, hdpi, wrap, align;
+  };
+  struct TextKeyLess {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return std::tie(a.px, a.hdpi, a.wrap, a.align, a.text) <
+             std::tie(b.px, b.hdpi, b.wrap, b.align, b.text);
     }
   };
   struct TextTexture {
@@ -68,6 +79,9 @@ class Renderer {
 
   void drawObject(const rt::DisplayObject& obj, const Xform& parent, double parentAlpha);
   void drawShape(const rt::Shape& s, const Xform& x, double alpha);
+  // Whether a local rectangle, grown by `pad` local units, reaches into the window (and
+  // the clip).
+  bool shows(const rt::Rect& local, double pad, const Xform& x) const;
   void drawGlow(const rt::DisplayObject& obj, double alpha);
   void drawLines(const std::vector<rt::DrawnLine>& lines, const Xform& x, double alpha);
   void drawText(const std::string& text, const rt::Rect& box, double size, rt::Colour colour,
@@ -89,20 +103,26 @@ class Renderer {
   void triangle(int a, int b, int c);
 
   void setClip(const std::optional<SDL_Rect>& clip);
-  TTF_Font* font(int px);
-  const TextTexture* textTexture(const std::string& text, int px, int wrap, rt::TextAlign align);
+  TTF_Font* font(int px, int hdpi);
+  const TextTexture* textTexture(const std::string& text, int px, int hdpi, int wrap,
+                                 rt::TextAlign align);
   void trimTextCache();
 
   SDL_Renderer* r_;
   std::string fontPath_;
-  std::map<int, TTF_Font*> fonts_;
-  std::map<TextKey, TextTexture> texts_;
+  std::map<std::pair<int, int>, TTF_Font*> fonts_;
+  std::map<TextKey, TextTexture, TextKeyLess> texts_;
   std::uint64_t frame_ = 0;
   double stageKx_ = 1, stageKy_ = 1;
+  int outW_ = 0, outH_ = 0;
   std::optional<SDL_Rect> clip_;
   std::vector<SDL_Vertex> verts_;
   std::vector<int> indices_;
-  std::vector<rt::Point> scratch_;
+  // Buffers kept from frame to frame, so drawing allocates nothing once they have grown.
+  std::vector<rt::Point> scratch_;  // outline of a filled shape
+  std::vector<rt::Point> outline_;  // outline of a stroked shape
+  std::vector<rt::Point> polyPoints_;
+  std::vector<int> polyIndex_;
 };
 
 }  // namespace sdlapp

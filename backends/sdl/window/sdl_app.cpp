@@ -10,9 +10,14 @@
 #include <cstdlib>
 #include <exception>
 #include <optional>
+#include <string>
 
 #include "backends/ads/sim_adverts.h"
+#include "backends/sdl/audio/late_sound.h"
+#include "backends/sdl/audio/sdl_sound.h"
+#include "backends/sdl/links/sdl_links.h"
 #include "backends/sdl/window/frame_pacer.h"
+#include "backends/sdl/window/idle_watch.h"
 #include "backends/sdl/window/input.h"
 #include "backends/sdl/window/renderer.h"
 #include "backends/sdl/window/sdl_host.h"
@@ -74,8 +79,9 @@ class Cursor {
   Cursor(const Cursor&) = delete;
   Cursor& operator=(const Cursor&) = delete;
 
-  void update(rt::Runtime& app, bool advertShowing) {
-    bool hand = !advertShowing && handCursorWanted(app);
+  // `onAdvert`: the pointer is over an advert, which never shows the hand.
+  void update(rt::Runtime& app, bool onAdvert) {
+    bool hand = !onAdvert && handCursorWanted(app);
     if (hand == shownHand_) return;
     shownHand_ = hand;
     SDL_Cursor* c = hand ? hand_ : arrow_;
@@ -93,6 +99,26 @@ class Cursor {
 long benchFrames() {
   const char* v = std::getenv("WENDLOW_BENCH_FRAMES");
   return v ? std::max(0L, std::strtol(v, nullptr, 10)) : 0L;
+}
+
+// SDL's drivers that show nothing: a window on them would run invisibly.
+bool showsNothing(const char* driver) {
+  std::string d = driver ? driver : "";
+  return d == "offscreen" || d.rfind("dummy", 0) == 0;
+}
+
+bool losesPicture(const SDL_Event& e) {
+  if (e.type != SDL_WINDOWEVENT) return false;
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace
@@ -118,7 +144,10 @@ int run(const Options& o, std::function<std::unique_ptr<rt::Runtime>(rt::Service
   // filtered out by Input.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "wendlow: cannot start the video system: %s\n", SDL_GetError());
+    std::fprintf(stderr,
+                 "wendlow: no display to open the window on (%s); the window needs a display "
+                 "(DISPLAY or WAYLAND_DISPLAY), or play with --headless --script FILE\n",
+                 SDL_GetError());
     return 1;
   }
   v.sdl = true;
@@ -127,7 +156,45 @@ int run(const Options& o, std::function<std::unique_ptr<rt::Runtime>(rt::Service
     return 1;
   }
   v.ttf = true;
-  v.img = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+
+  // The advert's ready delay runs on the game's clock, which the loop keeps with real time.
+  rt::Runtime* clockOf = nullptr;
+  auto hostOwned = std::make_unique<SdlHost>(nullptr, fullscreen);
+  auto advertsOwned = std::make_unique<ads::SimAdverts>(
+      *mode, [&clockOf] { return clockOf ? clockOf->clock().now() : 0.0; });
+  SdlHost* host = hostOwned.get();
+  ads::SimAdverts* adverts = advertsOwned.get();
+  services.host = std::move(hostOwned);
+  services.adverts = std::move(advertsOwned);
+  // Without a sound service of the caller's, the real one opens after the first frame.
+  backends::LateSound* lateSound = nullptr;
+  if (!services.sound) {
+    auto late = std::make_unique<backends::LateSound>();
+    lateSound = late.get();
+    services.sound = std::move(late);
+  }
+  if (!services.links) services.links = std::make_unique<backends::SdlLinks>();
+
+  // The game starts before the window opens, so bad artwork never flashes a window.
+  std::unique_ptr<rt::Runtime> app;
+  try {
+    app = makeApp(std::move(services));
+  } catch (const rt::LoadError&) {
+    throw;  // bad artwork: the caller reports it and exits with its own code
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "wendlow: the game could not start: %s\n", e.what());
+    return 1;
+  }
+  if (!app) return 1;  // makeApp has said why
+  clockOf = app.get();
+  if (!shot && showsNothing(SDL_GetCurrentVideoDriver())) {
+    std::fprintf(stderr,
+                 "wendlow: no display to show the window on (SDL video driver \"%s\"); the "
+                 "window needs a display (DISPLAY or WAYLAND_DISPLAY), or play with --headless "
+                 "--script FILE\n",
+                 SDL_GetCurrentVideoDriver());
+    return 1;
+  }
 
   int w = o.width > 0 ? o.width : static_cast<int>(rt::Stage::kWidth);
   int h = o.height > 0 ? o.height : static_cast<int>(rt::Stage::kHeight);
@@ -144,33 +211,9 @@ int run(const Options& o, std::function<std::unique_ptr<rt::Runtime>(rt::Service
     std::fprintf(stderr, "wendlow: cannot create a renderer: %s\n", SDL_GetError());
     return 1;
   }
-
-  // The advert's ready delay runs on the game's clock, which the loop keeps with real time.
-  rt::Runtime* clockOf = nullptr;
-  auto hostOwned = std::make_unique<SdlHost>(v.window, fullscreen);
-  auto advertsOwned = std::make_unique<ads::SimAdverts>(
-      *mode, [&clockOf] { return clockOf ? clockOf->clock().now() : 0.0; });
-  SdlHost* host = hostOwned.get();
-  ads::SimAdverts* adverts = advertsOwned.get();
-  services.host = std::move(hostOwned);
-  services.adverts = std::move(advertsOwned);
+  host->attach(v.window);
 
   Renderer renderer(v.renderer);
-  std::unique_ptr<rt::Runtime> app;
-  try {
-    app = makeApp(std::move(services));
-  } catch (const rt::LoadError&) {
-    throw;  // bad artwork: the caller reports it and exits with its own code
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "wendlow: the game could not start: %s\n", e.what());
-    return 1;
-  }
-  if (!app) {
-    std::fprintf(stderr, "wendlow: the game could not start\n");
-    return 1;
-  }
-  clockOf = app.get();
-
   int outW = 0, outH = 0;
   auto draw = [&] {
     outputSize(v.renderer, outW, outH);
@@ -181,6 +224,7 @@ int run(const Options& o, std::function<std::unique_ptr<rt::Runtime>(rt::Service
   if (shot) {
     if (o.atMs > 0) app->advance(o.atMs);
     draw();
+    v.img = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
     bool ok = savePng(v.renderer, outW, outH, o.screenshot);
     if (!ok)
       std::fprintf(stderr, "wendlow: cannot write %s: %s\n", o.screenshot.c_str(), SDL_GetError());
@@ -190,6 +234,7 @@ int run(const Options& o, std::function<std::unique_ptr<rt::Runtime>(rt::Service
 
   Input input(*app, adverts);
   Cursor cursor;
+  IdleWatch idle;
   const long stopAfter = benchFrames();
   long presented = 0;
   auto present = [&] {
@@ -201,26 +246,35 @@ int run(const Options& o, std::function<std::unique_ptr<rt::Runtime>(rt::Service
     }
   };
 
+  outputSize(v.renderer, outW, outH);
+  idle.changed(app->stage(), adverts, outW, outH);
   present();
+  // The sound device and the music come after the first frame: the window shows at once.
+  if (lateSound) lateSound->open(std::make_unique<backends::SdlSound>(o.sounds));
   FramePacer pacer(nowMs(), rt::Runtime::kFps);
   auto done = [&] {
     return input.quitRequested() || host->exitRequested() ||
-           (stopAfter > 0 && presented >= stopAfter);
+           (stopAfter > 0 && pacer.framesRun() >= stopAfter);
   };
   while (!done()) {
     SDL_Event e;
-    while (!done() && SDL_PollEvent(&e)) input.handle(e, windowViewport(v.window));
+    while (!done() && SDL_PollEvent(&e)) {
+      if (losesPicture(e)) idle.forget();
+      input.handle(e, windowViewport(v.window));
+    }
     if (done()) break;
     int n = pacer.step(nowMs());
     if (n > 0) {
       app->advanceFrames(n);
       if (done()) break;
-      present();
+      // An unchanged picture is not drawn again: an idle screen costs next to nothing.
+      outputSize(v.renderer, outW, outH);
+      if (idle.changed(app->stage(), adverts, outW, outH)) present();
     } else {
       double wait = pacer.nextDueMs() - nowMs();
       SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(wait))));
     }
-    cursor.update(*app, adverts->interstitialShowing());
+    cursor.update(*app, adverts->covers(app->pointer()));
   }
   app.reset();
   return 0;

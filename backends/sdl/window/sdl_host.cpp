@@ -9,8 +9,17 @@ namespace sdlapp {
 SdlHost::SdlHost(SDL_Window* window, bool fullscreenAllowed)
     : window_(window), fullscreenAllowed_(fullscreenAllowed) {}
 
+void SdlHost::attach(SDL_Window* window) {
+  window_ = window;
+  if (state_) apply(*state_);
+}
+
 void SdlHost::setStage(rt::StageAlign, rt::StageScale, rt::DisplayState state) {
   state_ = state;
+  apply(state);
+}
+
+void SdlHost::apply(rt::DisplayState state) {
   if (!window_ || !fullscreenAllowed_) return;
   Uint32 flags =
       state == rt::DisplayState::FullScreenInteractive ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;

@@ -16,6 +16,9 @@ class SdlHost : public rt::Host {
   // window asked for on the command line, which stays a window whatever the game asks.
   SdlHost(SDL_Window* window, bool fullscreenAllowed);
 
+  // The window, once it is open: the display state asked for before then is applied.
+  void attach(SDL_Window* window);
+
   void setStage(rt::StageAlign align, rt::StageScale scale, rt::DisplayState state) override;
   void setKeepAwake(bool on) override;
   void exit() override { exitRequested_ = true; }
@@ -30,6 +33,8 @@ class SdlHost : public rt::Host {
   std::optional<rt::DisplayState> displayState() const { return state_; }
 
  private:
+  void apply(rt::DisplayState state);
+
   SDL_Window* window_;
   bool fullscreenAllowed_;
   bool exitRequested_ = false;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,73 @@ TEST(WindowLoop, QueuedEventsReachTheGameAtStagePositions) {
   };
   EXPECT_EQ(sdlapp::run(windowOptions(400, 100), make, rt::makeFakeServices(nullptr)), 0);
   EXPECT_EQ(log, (std::vector<std::string>{"right", "key back"}));
+}
+
+void pushMouse(Uint32 type, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = x;
+  e.button.y = y;
+  SDL_PushEvent(&e);
+}
+
+void pushEscape() {
+  SDL_Event k{};
+  k.type = SDL_KEYDOWN;
+  k.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+  SDL_PushEvent(&k);
+}
+
+TEST(WindowLoop, AdvertsTakeTheirOwnTapsAndTheBackKey) {
+  std::vector<std::string> log;
+  auto make = [&](rt::Services s) {
+    auto rt = std::make_unique<rt::Runtime>(std::move(s));
+    auto under = scene::box(0, 0, 1200, 700, {200, 0, 0, 255}, "under");
+    under->on(rt::Ev::Click, "log", [&log](rt::PointerEvent&) { log.push_back("tap"); });
+    rt->stage().addChild(under);
+    rt->onKey("log", [&log](rt::KeyEvent& e) {
+      log.push_back("key " + e.key);
+      e.preventDefault();
+    });
+    rt->adverts().showBanner("banner", 320, 50);
+    // A 600x350 window: the banner's middle (stage 600, 675) is at window (300, 337).
+    pushMouse(SDL_MOUSEBUTTONDOWN, 300, 337);
+    pushMouse(SDL_MOUSEBUTTONUP, 300, 337);
+    pushMouse(SDL_MOUSEBUTTONDOWN, 300, 100);  // beside it: the game's
+    pushMouse(SDL_MOUSEBUTTONUP, 300, 100);
+    // Later, over the game, the interstitial: the first back key closes it, the second is
+    // the game's.
+    rt::Runtime* raw = rt.get();
+    rt->stage().delay(200, [raw] {
+      raw->adverts().showInterstitial();
+      pushEscape();
+      pushEscape();
+    });
+    rt->stage().delay(600, [raw] { raw->host().exit(); });
+    return rt;
+  };
+  sdlapp::Options o = windowOptions(600, 350);
+  o.ads = "ready";
+  EXPECT_EQ(sdlapp::run(o, make, rt::makeFakeServices(nullptr)), 0);
+  EXPECT_EQ(log, (std::vector<std::string>{"tap", "key back"}));
+}
+
+TEST(NoDisplay, WindowedPlayIsRefusedWhereNothingWouldShow) {
+  const char* was = std::getenv("SDL_VIDEODRIVER");
+  std::string saved = was ? was : "";
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  auto make = [](rt::Services s) { return std::make_unique<rt::Runtime>(std::move(s)); };
+  testing::internal::CaptureStderr();
+  int rc = sdlapp::run(windowOptions(300, 175), make, rt::makeFakeServices(nullptr));
+  std::string err = testing::internal::GetCapturedStderr();
+  if (was) {
+    setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+  } else {
+    unsetenv("SDL_VIDEODRIVER");
+  }
+  EXPECT_EQ(rc, 1);
+  EXPECT_NE(err.find("no display to show the window on"), std::string::npos) << err;
 }
 
 TEST(SdlHost, RecordsTheStageSetUpKeepsAwakeAndRequestsExit) {

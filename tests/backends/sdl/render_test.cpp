@@ -211,11 +211,11 @@ TEST_P(WindowRender, FixtureSceneHasTheExpectedColoursAtKnownStagePoints) {
   }
   EXPECT_GT(bright, 20) << "text";
 
-  // The banner: 320x50 window pixels at the bottom centre, over the stage.
-  EXPECT_TRUE(near(img.at(w / 2 - 150, h - 8), {236, 236, 228, 255})) << "banner";
-  EXPECT_TRUE(near(img.at(w / 2 + 150, h - 42), {236, 236, 228, 255})) << "banner";
-  EXPECT_TRUE(near(img.at(w / 2 - 170, h - 8), kBackground)) << "beside the banner";
-  EXPECT_TRUE(near(img.at(w / 2, h - 60), kBackground)) << "above the banner";
+  // The banner: 320x50 stage units at the bottom centre, scaled with the stage.
+  EXPECT_TRUE(near(stageAt(450, 692), {236, 236, 228, 255})) << "banner";
+  EXPECT_TRUE(near(stageAt(750, 658), {236, 236, 228, 255})) << "banner";
+  EXPECT_TRUE(near(stageAt(430, 692), kBackground)) << "beside the banner";
+  EXPECT_TRUE(near(stageAt(600, 640), kBackground)) << "above the banner";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowRender,
@@ -276,6 +276,49 @@ TEST(WindowScreenshot, RendersAtTheAskedVirtualTime) {
   img.s = rgb;
   EXPECT_TRUE(near(img.at(25, 25), kBackground));  // stage (50, 50): moved away
   EXPECT_TRUE(near(img.at(125, 25), kRed));        // stage (250, 50)
+}
+
+// Strokes across row `y` between x0 and x1: runs of bright pixels.
+int strokesAcross(const Image& img, int y, int x0, int x1) {
+  int runs = 0;
+  bool in = false;
+  for (int x = x0; x < x1; ++x) {
+    bool bright = img.at(x, y).r > 120;
+    if (bright && !in) ++runs;
+    in = bright;
+  }
+  return runs;
+}
+
+TEST(WindowScreenshot, TextKeepsEveryStrokeInWindowsOfOtherShapes) {
+  // Ten thin upright strokes: text stretched after rasterising loses some of them when the
+  // window's two scales differ.
+  for (auto [w, h] : {std::pair{400, 250}, std::pair{800, 600}, std::pair{1200, 700}}) {
+    std::string file = tempPng("strokes");
+    sdlapp::Options o = screenshotOptions(file, w, h, "never");
+    auto make = [](rt::Services s) {
+      auto rt = std::make_unique<rt::Runtime>(std::move(s));
+      rt->stage().addChild(scene::box(0, 0, 1200, 700, {0, 0, 0, 255}));
+      rt::TextSpec spec;
+      spec.box = {100, 300, 1000, 100};
+      spec.text = "l l l l l l l l l l";
+      spec.size = 40;
+      spec.colour = kWhite;
+      spec.align = rt::TextAlign::Centre;
+      rt->stage().addChild(std::make_shared<rt::TextField>(spec));
+      return rt;
+    };
+    ASSERT_EQ(sdlapp::run(o, make, rt::makeFakeServices(nullptr)), 0);
+    Image img;
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    std::remove(file.c_str());
+    ASSERT_NE(loaded, nullptr);
+    img.s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(loaded);
+    // Row through the middle of the strokes (the text's top line, a third of its size down).
+    int y = static_cast<int>((300 + 40 * 0.5) * h / 700.0);
+    EXPECT_EQ(strokesAcross(img, y, 0, w), 10) << w << "x" << h;
+  }
 }
 
 TEST(WindowScreenshot, BadOptionsAndFailedStartsAreReported) {

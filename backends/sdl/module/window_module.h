@@ -1,0 +1,29 @@
+// The window module: the window, sound and links backends (with SDL and its image, font and
+// sound libraries) built as one shared module that the game binary loads only for windowed
+// play, so a headless run links none of them. This header is free of SDL; the binary fills
+// a request and calls the module's one entry point.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "backends/sdl/window/sdl_app.h"
+#include "runtime/runtime.h"
+
+namespace sdlapp {
+
+struct WindowRequest {
+  Options window;
+  // The services the binary chose (store, HTTP, random numbers, package loader); the
+  // window adds the host, the adverts, the sound and the links.
+  rt::Services services;
+  std::function<std::unique_ptr<rt::Runtime>(rt::Services)> makeApp;
+};
+
+// The entry point: runs the window (sdlapp::run) and returns the process exit code.
+using RunWindowFn = int (*)(WindowRequest& request);
+inline constexpr char kRunWindowSymbol[] = "wendlow_run_window";
+// File name of the module, beside the game binary.
+inline constexpr char kWindowModuleFile[] = "wendlow-window.so";
+
+}  // namespace sdlapp
