@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,9 +21,17 @@ struct Harness {
   std::shared_ptr<rt::Clip> roomClip;
   engine::Room* room = nullptr;
 
-  explicit Harness(const std::string& roomClass = "fixture2") {
+  // The level-2 shaped room on a configuration of the test's own.
+  explicit Harness(engine::RoomConfig config,
+                   const std::function<void(rt::ClassRegistry&)>& classes = {})
+      : Harness(with(std::move(config)), classes) {}
+
+  // `classes` binds a test's own clip classes before any clip is created.
+  explicit Harness(const std::string& roomClass = "fixture2",
+                   const std::function<void(rt::ClassRegistry&)>& classes = {}) {
     rt = std::make_unique<rt::Runtime>(rt::makeFakeServices(&fakes));
     registerAll(*rt);
+    if (classes) classes(rt->classes());
     shell = std::make_shared<FakeShell>();
     rt->stage().addChild(shell);
     shell->init();
@@ -32,6 +41,10 @@ struct Harness {
     rt->advanceFrames(1);  // frame 1 plays into the first hub
   }
 
+  static std::string with(engine::RoomConfig config) {
+    ConfiguredRoom::pending() = std::move(config);
+    return "fixtureConfigured";
+  }
   template <class T>
   T& as() {
     return *dynamic_cast<T*>(room);

@@ -78,6 +78,7 @@ engine::RoomConfig configA() {
   c.endDelayMs = 500;
   c.endScreen = "escapepage";
   c.incAfterScore = true;
+  c.names.targets = {"hitobj", "fire", "hook"};
   c.hubs = {
       {"zoomarr", "hit", "hitfun", {"bg1"}, {"", "s2", "s3", "s4", "s5", "s1"}},
       {"zoomarr1", "hitj", "hitjfun", {"s1"}, {"", "s6"}},
@@ -88,6 +89,10 @@ engine::RoomConfig configA() {
   chest.contents = {7, 8};
   chest.consumedFlag = "a6";
   engine::PanelSpec card = panel(9, "panel2_mc", "close2", open, parked, 500, rt::Ev::Click);
+  // The card's target is wired at every opening.
+  card.opened = [](engine::Room& r) {
+    if (auto* p = r.part("panel2_mc")) engine::wireTargets(*p);
+  };
   c.panels = {chest, card};
   using R = engine::UseRule;
   c.rules = {
@@ -284,8 +289,9 @@ FakeShell::FakeShell() {
 }
 
 void FakeShell::init() {
-  options_ = plainBox("options", {1100, 620, 80, 60});
-  ophide_ = plainBox("ophide", {1100, 620, 80, 60});
+  // Where the shell places them: the top right corner of the game screen.
+  options_ = plainBox("options", {1035, 9, 150, 52});
+  ophide_ = plainBox("ophide", {1032, 6, 156, 58});
   addChild(options_);
   addChild(ophide_);
 }
@@ -339,6 +345,16 @@ void FixtureRoom::s6() {
   enterView("s2");
 }
 
+void FixtureRoom::s7() {
+  enterView("bg1");
+  engine::wireTargets(*this);
+}
+
+engine::RoomConfig& ConfiguredRoom::pending() {
+  static engine::RoomConfig c;
+  return c;
+}
+
 // --- Fixture room B ---
 
 FixtureRoomB::FixtureRoomB() : Room(configB()) {}
@@ -385,8 +401,19 @@ void registerAll(rt::Runtime& rt, const std::string& roomClass) {
         .script("s3", &FixtureRoom::s3)
         .script("s4", &FixtureRoom::s4)
         .script("s5", &FixtureRoom::s5)
-        .script("s6", &FixtureRoom::s6);
+        .script("s6", &FixtureRoom::s6)
+        .script("s7", &FixtureRoom::s7);
   }
+  reg.define<ConfiguredRoom>("fixtureConfigured")
+      .symbol("fixture2")
+      .script("bg1", &FixtureRoom::bg1)
+      .script("s1", &FixtureRoom::s1)
+      .script("s2", &FixtureRoom::s2)
+      .script("s3", &FixtureRoom::s3)
+      .script("s4", &FixtureRoom::s4)
+      .script("s5", &FixtureRoom::s5)
+      .script("s6", &FixtureRoom::s6)
+      .script("s7", &FixtureRoom::s7);
   reg.define<FixtureRoomB>("fixtureB")
       .script("bg1", &FixtureRoomB::bg1)
       .script("z1", &FixtureRoomB::z1)

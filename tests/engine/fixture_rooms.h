@@ -58,7 +58,20 @@ class FixtureRoom : public engine::Room {
   void s4();
   void s5();
   void s6();
+  void s7();
   void tweeningFunc2() { tweeningFunc(); }
+};
+
+// The level-2 shaped room built from the configuration left in pending(): a test states
+// its own rules or panels on top of configA() and builds the room with them.
+class ConfiguredRoom : public FixtureRoom {
+ public:
+  ConfiguredRoom() : FixtureRoom(pending()) {}
+  static engine::RoomConfig& pending();
+  ROOM_COUNTER(taps, 0);
+  ROOM_FLAG(ph6);
+  ROOM_FLAG(ph7);
+  ROOM_FLAG(ph8);
 };
 
 // The other way: other names, six pages, start at once, one shared blocker, instant

@@ -1,0 +1,222 @@
+// Faults found when the engine was read against the five rooms, each on a fixture room:
+// stale closes, shared blockers, delay owners, rules on the room's timeline, consumed
+// selections, misspelt table names, the start under an open panel, a second ending, and
+// controls under the shell's controls.
+#include "engine/dial_lock.h"
+#include "engine/use_target.h"
+#include "engine_harness.h"
+
+namespace fixture {
+namespace {
+
+using R = engine::UseRule;
+
+TEST(Faults, AStaleCloseActsOnlyForThePanelThatIsOpen) {
+  Harness h;
+  h.started();
+  h.room->pickUp(6, nullptr);
+  h.room->pickUp(9, nullptr);
+  h.tap("inventory.obj6");
+  h.wait(510);
+  h.tap("panel1_mc.close1");  // panel 1 slides out ...
+  h.tap("inventory.obj9");    // ... while panel 2 opens
+  ASSERT_EQ(h.room->openPanel(), 2);
+  EXPECT_EQ(h.tap("panel1_mc.close1"), h.obj("panel1_mc.close1")) << "still under the finger";
+  EXPECT_EQ(h.room->openPanel(), 2) << "the sliding panel's close leaves panel 2 open";
+  EXPECT_TRUE(h.flag("panelvar1"));
+  EXPECT_TRUE(h.obj("panel_stop")->visible);
+  EXPECT_TRUE(h.shell->ophide()->visible);
+  h.tap("inventory.obj6");
+  EXPECT_EQ(h.room->openPanel(), 2) << "never two panels open";
+  h.wait(600);
+  EXPECT_EQ(h.obj("panel2_mc")->y, 324.85);
+}
+
+// Room B's one blocker clip serves both roles.
+TEST(Faults, OneBlockerClipStaysShownWhileAnyReasonHolds) {
+  Harness h{"fixtureB"};
+  for (int n : {1, 2}) h.room->pickUp(n, nullptr);
+  h.tap("hit1");
+  h.tap("storagedevice.stobj1");
+  h.tap("pipe.pipe_hit");  // a 200 ms chain behind the blocker
+  ASSERT_TRUE(h.obj("stop_panel")->visible);
+  h.tap("storagedevice.stobj2");  // a panel opened and closed during the chain
+  h.tap("panel1.close1");
+  EXPECT_TRUE(h.obj("stop_panel")->visible) << "closing the panel keeps the chain's reason";
+  h.tap("storagedevice.stobj2");
+  h.wait(200);  // the chain rests while the panel is open
+  EXPECT_EQ(h.obj("pipe")->asClip()->currentFrame(), 3);
+  EXPECT_TRUE(h.obj("stop_panel")->visible) << "the rest keeps the panel's reason";
+  h.tap("panel1.close1");
+  EXPECT_FALSE(h.obj("stop_panel")->visible);
+}
+
+class RoomOwnedLock : public engine::DialLock {
+ public:
+  RoomOwnedLock() : DialLock(options(), {0, 2, 3, 4}, 5) {}
+  static engine::PuzzleOptions options() {
+    engine::PuzzleOptions o;
+    o.pieces = 3;
+    o.solvedFlag = "openlock";
+    o.successOwner = engine::Owner::Room;
+    return o;
+  }
+
+ protected:
+  void effect(engine::Room& room) override { room.freefun("openlock", "fr1", 9); }
+};
+
+class RoomOwnedMember : public engine::UseTargetGroup {
+ protected:
+  int item() const override { return 5; }
+  std::vector<std::string> groupServed() const override { return {"use4", "use5"}; }
+  std::string groupFlag() const override { return "ph5"; }
+  void groupEffect(engine::Room& room) override {
+    room.flags().setInt("groupFired", room.flags().getInt("groupFired") + 1);
+  }
+  engine::Owner groupOwner() const override { return engine::Owner::Room; }
+};
+
+TEST(Faults, APuzzleSuccessAndAGroupEffectOwnedByTheRoomOutliveTheirView) {
+  Harness h{"fixture2", [](rt::ClassRegistry& reg) {
+              reg.define<RoomOwnedLock>("FxLock");
+              auto member = reg.define<RoomOwnedMember>("FxMember");
+              engine::bindChain(member, {}, 2);
+            }};
+  h.started();
+  h.room->pickUp(9, nullptr);
+  h.tap("hit2");
+  h.wait(300);
+  for (int k = 1; k <= 3; ++k) {
+    for (int i = 0; i < k; ++i) h.tap("lock.z" + std::to_string(k));
+  }
+  h.go("bg1");  // left within the success delay
+  h.wait(500);
+  EXPECT_TRUE(h.flag("openlock"));
+  EXPECT_TRUE(h.room->consumed(9));
+  EXPECT_EQ(h.shell->count("interAdFun"), 1);
+
+  h.room->pickUp(5, nullptr);
+  h.tap("hit4");
+  h.tap("inventory.obj5");
+  h.tap("g1.hitobj4");
+  h.tap("inventory.obj5");
+  h.tap("g2.hitobj5");
+  h.go("bg1");  // left within the group's delay
+  h.wait(300);
+  EXPECT_TRUE(h.flag("ph5"));
+  EXPECT_EQ(h.room->flags().getInt("groupFired"), 1);
+}
+
+TEST(Faults, ARuleWithoutAClipOnATargetOnTheRoomsTimelineMovesTheTarget) {
+  engine::RoomConfig c = configA();
+  c.rules = {R::at(12, 8).serves("use8").shows(2)};
+  Harness h{c};
+  h.started();
+  h.room->pickUp(12, nullptr);
+  h.go("s7");
+  h.tap("inventory.obj12");
+  h.tap("hitobj8");
+  EXPECT_EQ(h.label(), "s7") << "the room stays on its view";
+  EXPECT_EQ(h.obj("hitobj8")->asClip()->currentFrame(), 2);
+  EXPECT_TRUE(h.flag("use8"));
+}
+
+TEST(Faults, ConsumingTheSelectedItemEndsTheSelection) {
+  Harness h{"fixtureB"};
+  for (int n : {1, 2}) h.room->pickUp(n, nullptr);
+  h.tap("storagedevice.stobj2");  // the pouch opens and keeps its item selected
+  h.tap("panel1.pouch.thing4");
+  ASSERT_EQ(h.room->selectedItem(), 2);
+  h.tap("panel1.close1");  // the sweep consumes the emptied pouch
+  EXPECT_TRUE(h.room->consumed(2));
+  EXPECT_EQ(h.room->selectedItem(), 0);
+  EXPECT_EQ(h.room->dummy(), nullptr);
+  EXPECT_TRUE(barInvariants(*h.room));
+}
+
+TEST(Faults, MisspeltNamesInTablesStopTheLoadNamingTheRow) {
+  engine::RoomConfig c = configA();
+  c.rules.push_back(R::at(3, 1).needs({"!usee1"}).serves("use_1"));
+  c.rules.push_back(R::at(3, 2).needs({"ph1 = 2", "rope.frame == 1"}).counts("ph1"));
+  c.multiUse[0].served = {"use4", "uses5"};
+  c.removals = {{7, {"n77"}}};
+  c.panels[0].consumedFlag = "a66";
+  Harness h{c};
+  EXPECT_EQ(h.room->loadProblems(),
+            (std::vector<std::string>{
+                "rules[7] (item 3, target 1): condition \"!usee1\" is not a flag of the room",
+                "rules[7] (item 3, target 1): served flag \"use_1\" is not a flag of the room",
+                "rules[8] (item 3, target 2): condition \"ph1 = 2\" is not a condition term",
+                "rules[8] (item 3, target 2): condition \"rope.frame == 1\" names a clip the "
+                "room does not place",
+                "rules[8] (item 3, target 2): counter \"ph1\" is not a counter of the room",
+                "multiUse[0] (item 5): served flag \"uses5\" is not a flag of the room",
+                "removals[0] (item 7): condition \"n77\" is not a flag of the room",
+                "panels[0] (item 6): consumed flag \"a66\" is not a flag of the room",
+            }));
+}
+
+TEST(Faults, AFieldARoomForgetsIsALoadError) {
+  engine::RoomConfig c = configA();
+  c.stepMs = engine::Required<double>();
+  c.panels[1].open = engine::Required<rt::Point>();
+  Harness h{c};
+  EXPECT_EQ(h.room->loadProblems(),
+            (std::vector<std::string>{"RoomConfig.stepMs is not set",
+                                      "RoomConfig.panels[1].open is not set"}));
+  Harness whole;
+  EXPECT_TRUE(whole.room->loadProblems().empty());
+}
+
+TEST(Faults, ARoomStartNeverUncoversTheOptionsButtonUnderAnOpenPanel) {
+  Harness h;
+  h.started();
+  h.room->pickUp(6, nullptr);
+  h.tap("hit1");
+  h.go("bg1");  // the start runs again 100 ms after this entry
+  h.tap("inventory.obj6");
+  ASSERT_TRUE(h.shell->ophide()->visible);
+  h.wait(150);
+  EXPECT_TRUE(h.shell->ophide()->visible);
+  EXPECT_TRUE(h.obj("panel_stop")->visible);
+  h.tap("panel1_mc.close1");
+  EXPECT_FALSE(h.shell->ophide()->visible);
+}
+
+TEST(Faults, TheRoomEndsOnce) {
+  Harness h;
+  h.started();
+  h.room->pickUp(4, nullptr);
+  h.tap("hit3");
+  h.tap("inventory.obj4");
+  h.tap("exitclip.hitobj3");
+  h.tap("exitclip.rohand");
+  h.wait(300);
+  ASSERT_EQ(h.shell->count("scoreFunc2"), 1);
+  h.go("bg1");
+  h.go("s4");  // the exit view entered again restores the last frame
+  h.wait(300);
+  h.room->finishLevel();  // a second exit clip
+  h.wait(1000);
+  EXPECT_EQ(h.shell->count("scoreFunc2"), 1);
+  EXPECT_EQ(h.shell->count("incFunc"), 1);
+  EXPECT_EQ(h.shell->count("goto:escapepage"), 1);
+  EXPECT_TRUE(h.room->finished());
+}
+
+TEST(Faults, TheLoadCheckReportsAControlUnderAShellControl) {
+  Harness h;
+  const engine::KeepClear options{"options", h.shell->options()->boundsOnStage()};
+  EXPECT_TRUE(h.room->loadProblems({options}).empty()) << "the fixture keeps clear";
+  // A shell control over the back button's corner.
+  const engine::KeepClear corner{"options", {0, 500, 120, 80}};
+  EXPECT_EQ(h.room->loadProblems({corner}),
+            (std::vector<std::string>{"control \"backbtn\" lies under the shell's \"options\""}));
+  Harness b{"fixtureB"};
+  EXPECT_EQ(b.room->loadProblems({{"options", {0, 500, 60, 40}}}),
+            (std::vector<std::string>{"control \"back_btn\" lies under the shell's \"options\""}));
+}
+
+}  // namespace
+}  // namespace fixture
