@@ -89,6 +89,16 @@ J item(const std::string& name, double x, double y, double w, double h, const st
   return c;
 }
 
+// A far picture of an item that is picked up elsewhere: muted, and not a control.
+J picture(const std::string& name, double x, double y, double w, double h,
+          const std::string& caption, J frames = nullptr) {
+  J c = box(name, x, y, w, h, caption, "#5a5448", std::move(frames));
+  c["stroke"] = "#8a8478";
+  c["textColour"] = "#d8d0c0";
+  c["size"] = 15;
+  return c;
+}
+
 J placed(const std::string& name, const std::string& symbol, double x, double y, J frames) {
   J c;
   c["name"] = name;
@@ -226,8 +236,7 @@ J symbols() {
                       {"scraping the bark (2/2)", "#7a6040"},
                       {"bark off: carved clue", "#8a7050"}},
                      J::array({target("fhit" + n, 110, 150, 200, 80, "bark", 1)}));
-    J clueLook = textLines(clue, 10, 80, 400, 28);
-    w["looks"].push_back({{"frames", 4}, {"shapes", clueLook}});
+    for (J& line : textLines(clue, 10, 80, 400, 28)) w["looks"][3]["shapes"].push_back(line);
     s[sym("wood" + n)] = w;
   }
 
@@ -250,8 +259,8 @@ J symbols() {
   s[sym("doorcopy")] = clipSymbol(
       "DoorCopy", 180, 170, {{"shed door: locked", "#5a3a20"}, {"shed door: open", "#2a2a2a"}},
       J::array({control("fish2", 50, 50, 80, 50, "lock", J::array({1, 2})),
-                item("object10", 10, 110, 70, 50, "oar", 2),
-                item("object11", 100, 110, 70, 50, "oar", 2)}));
+                picture("object10", 10, 110, 70, 50, "oar", 2),
+                picture("object11", 100, 110, 70, 50, "oar", 2)}));
   s[sym("doorhotspot")] =
       clipSymbol("DoorHotspot", 240, 150, {{"the shed door", "#5a3a20"}},
                  J::array({control("fish2", 20, 50, 200, 80, "to the door lock")}));
@@ -270,7 +279,7 @@ J symbols() {
                   item("object" + num, 220, 160, 170, 110, what, 2)}));
     s[sym("rewardcopy" + num)] = clipSymbol(
         "RewardCopy", 180, 170, {{c + " chest: shut", "#3a3a5a"}, {c + " chest: open", "#3a6a4a"}},
-        J::array({item("object" + num, 40, 80, 100, 60, what, 2)}));
+        J::array({picture("object" + num, 40, 80, 100, 60, what, 2)}));
   }
 
   // The rowing boat, the gate and the gate's far copy.
@@ -376,8 +385,8 @@ void viewChildren(J& ch) {
         "bg1"));
   }
   ch.push_back(placed("doorcopy", "doorcopy", 105, 290, "bg1"));
-  ch.push_back(at(item("object1", 305, 300, 80, 60, "torch"), "bg1"));
-  ch.push_back(at(item("object2", 395, 300, 80, 60, "hook"), "bg1"));
+  ch.push_back(at(picture("object1", 305, 300, 80, 60, "torch"), "bg1"));
+  ch.push_back(at(picture("object2", 395, 300, 80, 60, "hook"), "bg1"));
   ch.push_back(placed("rewardcopy6", "rewardcopy6", 495, 290, "bg1"));
   ch.push_back(placed("rewardcopy7", "rewardcopy7", 690, 290, "bg1"));
   ch.push_back(placed("rewardcopy8", "rewardcopy8", 885, 290, "bg1"));
@@ -402,8 +411,8 @@ void viewChildren(J& ch) {
   ch.push_back(at(control("fir2", 110, 200, 240, 90, "workbench"), "zoom1"));
   ch.push_back(at(control("fir3", 850, 90, 240, 90, "blue tile panel"), "zoom1"));
   ch.push_back(at(control("fir4", 850, 200, 240, 90, "green tile panel"), "zoom1"));
-  ch.push_back(at(item("object1", 110, 330, 100, 60, "torch"), "zoom1"));
-  ch.push_back(at(item("object2", 230, 330, 100, 60, "hook"), "zoom1"));
+  ch.push_back(at(picture("object1", 110, 330, 100, 60, "torch on shelf"), "zoom1"));
+  ch.push_back(at(picture("object2", 230, 330, 100, 60, "hook on bench"), "zoom1"));
 
   ch.push_back(at(item("object2", 480, 250, 220, 110, "boat hook"), "zoom2"));
   ch.push_back(placed("reward6", "reward6", 390, 110, "zoom3"));
@@ -531,7 +540,7 @@ J bar() {
   return {{"name", "inv_box"},
           {"frames", J::array({2, 22})},
           {"at", J::array({0, 605})},
-          {"clip", rect(0, 0, 436, 90)},
+          {"clip", rect(0, 0, 432, 90)},
           {"children", kids}};
 }
 
@@ -589,7 +598,7 @@ J room() {
     J b = every(control(button, x, 612, 90, 76, caption));
     b["alpha"] = 0.5;
     ch.push_back(b);
-    J c = box(cover, x, 612, 90, 76, "", "#000000a0", all);
+    J c = box(cover, x, 612, 90, 76, "", "#00000050", all);
     c.erase("caption");
     ch.push_back(c);
   }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +19,10 @@ namespace level1test {
 
 class FakeShell : public rt::Clip, public common::ShellApi {
  public:
-  void interAdFun() override { calls.push_back("interAdFun"); }
+  void interAdFun() override {
+    calls.push_back("interAdFun");
+    if (onAdvert) onAdvert();
+  }
   void startClock(int level) override { calls.push_back("startClock" + std::to_string(level)); }
   void stopClock(int level) override { calls.push_back("stopClock" + std::to_string(level)); }
   void scoreFunc(int level) override { calls.push_back("scoreFunc" + std::to_string(level)); }
@@ -41,6 +45,7 @@ class FakeShell : public rt::Clip, public common::ShellApi {
     addChild(ophide_);
   }
   std::vector<std::string> calls;
+  std::function<void()> onAdvert;  // runs at each advert request
 
  private:
   std::shared_ptr<rt::Clip> options_, ophide_;

@@ -49,9 +49,15 @@ TEST(Puzzles, OpenOnlyOnATapWithTheClueFoundThenFlagMoveAdvert) {
     h.wait(99);
     EXPECT_FALSE(h.flag(p.solved)) << p.clip;
     // The advert is asked for after the flag is set and the room has moved.
-    std::string seen;
-    h.shell->calls.clear();
+    bool flagAtAdvert = false;
+    std::string viewAtAdvert;
+    h.shell->onAdvert = [&] {
+      flagAtAdvert = h.flag(p.solved);
+      viewAtAdvert = h.view();
+    };
     h.wait(1);
+    EXPECT_TRUE(flagAtAdvert) << p.clip;
+    EXPECT_EQ(viewAtAdvert, p.exit) << p.clip;
     EXPECT_TRUE(h.flag(p.solved)) << p.clip;
     EXPECT_EQ(h.view(), p.exit) << p.clip;
     EXPECT_EQ(h.shell->count("interAdFun"), 1) << p.clip;

@@ -128,6 +128,14 @@ TEST(UseRules, MultiUseItemsAreHiddenWhileTheirTargetSteps) {
   h.wait(1);
   EXPECT_TRUE(h.shown("inv_box.obj1"));
   EXPECT_EQ(h.shell->count("interAdFun"), 0);
+  // Leaving during the step leaves the item hidden until the boat's scene is entered again.
+  h.use(1, "boat9.fire9");
+  h.go("bg1");
+  h.wait(600);
+  EXPECT_FALSE(h.shown("inv_box.obj1"));
+  h.go("bg2");
+  EXPECT_EQ(h.frame("boat9"), 3);
+  EXPECT_TRUE(h.shown("inv_box.obj1"));
   // The tenth use removes item 1; its boat's resting frame keeps it hidden.
   h.room->objcout = 9;
   h.use(1, "boat10.fire10");
