@@ -28,8 +28,9 @@ class Deal {
   int at(int i) const;
 
   // Piece prefix<first + k> of `holder` shows the frame of the value at position
-  // positions[k] (at position k when `positions` is empty), for every position. Missing
-  // pieces and positions outside the deal are skipped.
+  // positions[k] (at position k when `positions` is empty), for every position; the prefix
+  // may be a dotted path ("door2.puzl.card"). Missing pieces and positions outside the
+  // deal are skipped.
   void show(rt::DisplayObject& holder, const std::string& prefix, int first,
             const std::vector<int>& positions = {}) const;
 
