@@ -3,7 +3,10 @@
 // moves the view (and so discards the puzzle) inside its own handler.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "kit_fixtures.h"
+#include "runtime/driver.h"
 
 namespace kit {
 namespace {
@@ -278,6 +281,21 @@ TEST(DragBoard, ABallTakenOffItsTargetNoLongerCounts) {
   drop("ball2", board(415, 400));
   EXPECT_EQ(host.boardSolved, 0);
   EXPECT_EQ(host.currentLabel(), "board");
+}
+
+TEST(DragBoard, PlaysThroughTheScriptDriversDrags) {
+  Harness h;
+  h.host("board").clue = true;
+  h.hostClip->name = "host";
+  h.hostClip.reset();  // the stage holds it
+  rt::Driver driver([&h] { return std::move(h.rt); });
+  std::istringstream script(
+      "dragto ball1 shit1 5\n"
+      "expect host.board.ball1.x == 415\n"
+      "drag ball2 615 450 5\n"
+      "expect host.label == \"done\"\n");
+  std::ostringstream out, err;
+  EXPECT_EQ(driver.run(script, out, err), 0) << out.str() << err.str();
 }
 
 TEST(DragKit, ListsTheNamesThatNameNothing) {
