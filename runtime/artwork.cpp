@@ -5,11 +5,11 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "runtime/registry.h"
 
@@ -33,45 +33,34 @@ std::string escapePointer(const std::string& s) {
 }
 
 // Builds the document in one pass and rejects duplicate keys in any object, which the
-// JSON library would silently merge.
+// JSON library would silently merge: a key is inserted into its object as it is read, so
+// the check costs no more than building the object.
 class CheckedDomBuilder : public nlohmann::json_sax<json> {
  public:
-  CheckedDomBuilder(const std::string& file, json& out) : file_(file), dom_(out, false) {}
-  bool null() override { return element() && dom_.null(); }
-  bool boolean(bool v) override { return element() && dom_.boolean(v); }
-  bool number_integer(number_integer_t v) override { return element() && dom_.number_integer(v); }
-  bool number_unsigned(number_unsigned_t v) override {
-    return element() && dom_.number_unsigned(v);
-  }
-  bool number_float(number_float_t v, const string_t& s) override {
-    return element() && dom_.number_float(v, s);
-  }
-  bool string(string_t& v) override { return element() && dom_.string(v); }
-  bool binary(binary_t& v) override { return element() && dom_.binary(v); }
-  bool start_object(std::size_t n) override {
-    open(false);
-    return dom_.start_object(n);
-  }
+  using SymbolRead = std::function<void(const std::string& name, const json& def)>;
+  // `onSymbol` gets each member of the top-level "symbols" as soon as it is complete; it is
+  // then dropped from the document, which so never holds more than one symbol.
+  CheckedDomBuilder(const std::string& file, json& out, SymbolRead onSymbol)
+      : file_(file), root_(out), onSymbol_(std::move(onSymbol)) {}
+  bool null() override { return put(nullptr); }
+  bool boolean(bool v) override { return put(v); }
+  bool number_integer(number_integer_t v) override { return put(v); }
+  bool number_unsigned(number_unsigned_t v) override { return put(v); }
+  bool number_float(number_float_t v, const string_t&) override { return put(v); }
+  bool string(string_t& v) override { return put(std::move(v)); }
+  bool binary(binary_t& v) override { return put(json::binary(std::move(v))); }
+  bool start_object(std::size_t) override { return open(json::value_t::object); }
   bool key(string_t& k) override {
     Level& top = stack_.back();
-    top.key = k;
-    if (!top.keys.insert(k).second) {
-      throw LoadError(file_, pointer(), "duplicate key \"" + k + "\"");
-    }
-    return dom_.key(k);
+    auto [it, fresh] = top.value->get_ref<json::object_t&>().try_emplace(std::move(k));
+    top.key = &it->first;
+    if (!fresh) throw LoadError(file_, pointer(), "duplicate key \"" + it->first + "\"");
+    slot_ = &it->second;
+    return true;
   }
-  bool end_object() override {
-    stack_.pop_back();
-    return dom_.end_object();
-  }
-  bool start_array(std::size_t n) override {
-    open(true);
-    return dom_.start_array(n);
-  }
-  bool end_array() override {
-    stack_.pop_back();
-    return dom_.end_array();
-  }
+  bool end_object() override { return close(); }
+  bool start_array(std::size_t) override { return open(json::value_t::array); }
+  bool end_array() override { return close(); }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
     failure_ = e.what();
     failedAt_ = nextPointer();
@@ -82,43 +71,84 @@ class CheckedDomBuilder : public nlohmann::json_sax<json> {
 
  private:
   struct Level {
-    bool array;
-    int index;
-    std::string key;
-    std::unordered_set<std::string> keys;
+    json* value;
+    int index;               // the last element of an array; -1 before the first
+    const std::string* key;  // the last key of an object
   };
-  bool element() {
-    if (!stack_.empty() && stack_.back().array) stack_.back().index++;
+  // Places a value: the document itself, the next element of an array, or the value of the
+  // key just read.
+  template <class V>
+  json* place(V&& v) {
+    if (stack_.empty()) {
+      root_ = json(std::forward<V>(v));
+      return &root_;
+    }
+    Level& top = stack_.back();
+    if (top.value->is_array()) {
+      top.index++;
+      auto& elements = top.value->get_ref<json::array_t&>();
+      elements.emplace_back(std::forward<V>(v));
+      return &elements.back();
+    }
+    *slot_ = json(std::forward<V>(v));
+    return slot_;
+  }
+  template <class V>
+  bool put(V&& v) {
+    completed(*place(std::forward<V>(v)));
     return true;
+  }
+  bool close() {
+    json* done = stack_.back().value;
+    stack_.pop_back();
+    completed(*done);
+    return true;
+  }
+  // Hands a complete member of the top-level "symbols" on, and drops it.
+  void completed(const json& value) {
+    if (!onSymbol_ || stack_.size() != 2) return;
+    Level& doc = stack_[0];
+    Level& symbols = stack_[1];
+    if (!doc.value->is_object() || *doc.key != "symbols" || !symbols.value->is_object()) return;
+    onSymbol_(*symbols.key, value);
+    lastSymbol_ = *symbols.key;
+    auto& members = symbols.value->get_ref<json::object_t&>();
+    members.erase(members.find(lastSymbol_));
+    symbols.key = &lastSymbol_;
   }
   // Enters an array or object. The depth is bounded here, while parsing, because copying,
   // dumping or reading a deeper document recurses once per level.
-  void open(bool array) {
-    element();
+  bool open(json::value_t type) {
+    json* v = place(type);
     if (stack_.size() >= static_cast<std::size_t>(Library::kMaxJsonDepth)) {
       throw LoadError(file_, pointer(),
                       "nested deeper than " + std::to_string(Library::kMaxJsonDepth) + " levels");
     }
-    stack_.push_back({array, -1, {}, {}});
+    stack_.push_back({v, -1, nullptr});
+    return true;
+  }
+  std::string segment(const Level& l, int indexOffset) const {
+    if (l.value->is_array()) return "/" + std::to_string(l.index + indexOffset);
+    return "/" + (l.key ? escapePointer(*l.key) : std::string());
   }
   std::string pointer() const {
     std::string p;
-    for (auto& l : stack_) p += "/" + (l.array ? std::to_string(l.index) : escapePointer(l.key));
+    for (auto& l : stack_) p += segment(l, 0);
     return p;
   }
   // Where the value being parsed sits (after the last one seen).
   std::string nextPointer() const {
     std::string p;
-    for (std::size_t i = 0; i < stack_.size(); ++i) {
-      const Level& l = stack_[i];
-      int index = l.index + (i + 1 == stack_.size() ? 1 : 0);
-      p += "/" + (l.array ? std::to_string(index) : escapePointer(l.key));
-    }
+    for (std::size_t i = 0; i < stack_.size(); ++i)
+      p += segment(stack_[i], i + 1 == stack_.size() ? 1 : 0);
     return p;
   }
   std::string file_;
-  nlohmann::detail::json_sax_dom_parser<json> dom_;
+  json& root_;
   std::vector<Level> stack_;
+  json* slot_ = nullptr;  // the value of the key just read
+  SymbolRead onSymbol_;
+  std::string lastSymbol_;  // the name of the symbol handed on last
   std::string failure_, failedAt_;
 };
 
@@ -131,11 +161,7 @@ class Parser {
     if (!doc.is_object()) fail("", "an artwork document is a JSON object");
     for (auto& [key, value] : doc.items()) {
       if (key == "styles") {
-        if (!value.is_object()) fail("/styles", "styles must be an object");
-        for (auto& [name, style] : value.items()) {
-          if (!style.is_object()) fail("/styles/" + escapePointer(name), "a style is an object");
-        }
-        styles_ = &value;
+        useStyles(value);
       } else if (key == "symbols" || key == "root") {
       } else {
         extras[key] = value.dump();
@@ -145,10 +171,44 @@ class Parser {
       if (!doc["root"].is_string()) fail("/root", "root must be a symbol name");
       root = doc["root"].get<std::string>();
     }
+    stylesRead_ = true;  // the document is whole: a style not there now is unknown
     if (!doc.contains("symbols")) return;
     const json& syms = doc["symbols"];
     if (!syms.is_object()) fail("/symbols", "symbols must be an object");
-    for (auto& [name, def] : syms.items()) symbol(name, def, "/symbols/" + escapePointer(name));
+    for (auto& [name, def] : syms.items()) symbol(name, def);
+  }
+
+  // The document's styles, once read whole.
+  void useStyles(const json& value) {
+    if (styles_ == &value) return;
+    if (!value.is_object()) fail("/styles", "styles must be an object");
+    for (auto& [name, style] : value.items()) {
+      if (!style.is_object()) fail("/styles/" + escapePointer(name), "a style is an object");
+    }
+    styles_ = &value;
+    stylesRead_ = true;
+  }
+
+  // A symbol may be read before the styles are: a style it names that is not known yet
+  // throws this, and the document is read again whole.
+  struct StylesLater {};
+
+  void symbol(const std::string& name, const json& def) {
+    const std::string where = "/symbols/" + escapePointer(name);
+    if (!def.is_object()) fail(where, "a symbol is an object");
+    auto [it, fresh] = out_.try_emplace(name);
+    if (!fresh) {
+      fail(where, "symbol \"" + name + "\" is defined twice (also in " + it->second->file + ")");
+    }
+    it->second = std::make_unique<Symbol>();
+    Symbol& s = *it->second;
+    s.name = name;
+    s.file = file_;
+    s.where = where;
+    static const std::set<std::string> keys{"class", "frames",      "labels",     "autoplay",
+                                            "hand",  "tapChildren", "tapEnabled", "hit",
+                                            "clip",  "look",        "looks",      "children"};
+    readAt(where, [&] { fill(s, def, where, keys); });
   }
 
  private:
@@ -247,7 +307,10 @@ class Parser {
   const json& withStyle(const json& v, const std::string& where, json& merged) const {
     if (!v.contains("style")) return v;
     std::string name = string(v["style"], where + "/style");
-    if (!styles_->contains(name)) fail(where + "/style", "unknown style \"" + name + "\"");
+    if (!styles_->contains(name)) {
+      if (!stylesRead_) throw StylesLater{};
+      fail(where + "/style", "unknown style \"" + name + "\"");
+    }
     merged = (*styles_)[name];
     for (auto& [k, val] : v.items()) merged[k] = val;
     merged.erase("style");
@@ -383,23 +446,6 @@ class Parser {
     }
     int f = frameRef(v, sym, where);
     return {f, f};
-  }
-
-  void symbol(const std::string& name, const json& def, const std::string& where) {
-    if (!def.is_object()) fail(where, "a symbol is an object");
-    if (out_.count(name)) {
-      fail(where, "symbol \"" + name + "\" is defined twice (also in " + out_[name]->file + ")");
-    }
-    auto sym = std::make_unique<Symbol>();
-    Symbol& s = *sym;
-    out_[name] = std::move(sym);
-    s.name = name;
-    s.file = file_;
-    s.where = where;
-    static const std::set<std::string> keys{"class", "frames",      "labels",     "autoplay",
-                                            "hand",  "tapChildren", "tapEnabled", "hit",
-                                            "clip",  "look",        "looks",      "children"};
-    readAt(where, [&] { fill(s, def, where, keys); });
   }
 
   // Fills a symbol from its definition. An inline symbol is read from its child's object:
@@ -633,6 +679,7 @@ class Parser {
   std::string file_;
   std::map<std::string, std::unique_ptr<Symbol>>& out_;
   const json* styles_ = &kNoStyles;
+  bool stylesRead_ = false;
   static inline const json kNoStyles = json::object();
 };
 
@@ -648,9 +695,24 @@ void Library::loadText(const std::string& text, const std::string& fileName) {
   }
 }
 
-void Library::loadDocument(const std::string& text, const std::string& fileName) {
+namespace {
+
+// Reads a document into `parsed`, `extras` and `root`. With `streamed`, each symbol is read
+// as soon as the JSON parser has it, so the document is never held whole; a symbol naming a
+// style before the styles are read throws Parser::StylesLater.
+void readDocument(const std::string& text, const std::string& fileName, bool streamed,
+                  std::map<std::string, std::unique_ptr<Symbol>>& parsed,
+                  std::map<std::string, std::string>& extras, std::string& root) {
   json doc;
-  CheckedDomBuilder builder(fileName, doc);
+  Parser p(fileName, parsed);
+  CheckedDomBuilder::SymbolRead onSymbol;
+  if (streamed) {
+    onSymbol = [&](const std::string& name, const json& def) {
+      if (auto styles = doc.find("styles"); styles != doc.end()) p.useStyles(*styles);
+      p.symbol(name, def);
+    };
+  }
+  CheckedDomBuilder builder(fileName, doc, onSymbol);
   if (!json::sax_parse(text, &builder)) {
     if (builder.failure().find("number overflow") != std::string::npos) {
       throw LoadError(fileName, builder.failedAt(),
@@ -658,12 +720,23 @@ void Library::loadDocument(const std::string& text, const std::string& fileName)
     }
     throw LoadError(fileName, "", "not valid JSON: " + builder.failure());
   }
+  p.document(doc, extras, root);
+}
+
+}  // namespace
+
+void Library::loadDocument(const std::string& text, const std::string& fileName) {
   // Parse into a copy so a bad document leaves the library as it was.
   std::map<std::string, std::unique_ptr<Symbol>> parsed;
   std::map<std::string, std::string> extras;
   std::string root;
-  Parser p(fileName, parsed);
-  p.document(doc, extras, root);
+  try {
+    readDocument(text, fileName, true, parsed, extras, root);
+  } catch (const Parser::StylesLater&) {
+    parsed.clear();
+    readDocument(text, fileName, false, parsed, extras, root);
+  }
+  if (symbols_.empty()) symbols_.swap(parsed);  // nothing to check the first document against
   for (auto& [name, sym] : parsed) {
     if (symbols_.count(name)) {
       throw LoadError(
@@ -671,7 +744,7 @@ void Library::loadDocument(const std::string& text, const std::string& fileName)
           "symbol \"" + name + "\" is defined twice (also in " + symbols_[name]->file + ")");
     }
   }
-  for (auto& [name, sym] : parsed) symbols_[name] = std::move(sym);
+  symbols_.merge(parsed);
   for (auto& [k, v] : extras) extras_[k] = v;
   if (!root.empty()) root_ = root;
 }

@@ -215,6 +215,23 @@ TEST(Artwork, HostileDocumentsAreLoadErrorsNamingThePlace) {
   }
 }
 
+TEST(Artwork, StylesMayComeAfterTheSymbolsThatUseThem) {
+  rttest::Harness h;
+  h.load(R"({"symbols": {"A": {"look": [{"style": "red", "rect": [0, 0, 5, 5]}]},
+                         "B": {"look": [{"rect": [0, 0, 5, 5]}]}},
+             "styles": {"red": {"fill": "#ff0000"}}})");
+  EXPECT_EQ(h.rt->library().find("A")->lookAt(1)->shapes[0].fill, (rt::Colour{255, 0, 0, 255}));
+  ASSERT_TRUE(h.rt->library().find("B"));
+  rttest::Harness none;
+  try {
+    none.load(R"({"symbols": {"A": {"look": [{"style": "red", "rect": [0, 0, 5, 5]}]}}})");
+    ADD_FAILURE() << "loaded";
+  } catch (const rt::LoadError& e) {
+    EXPECT_EQ(e.pointer(), "/symbols/A/look/0/style");
+    EXPECT_EQ(e.reason(), "unknown style \"red\"");
+  }
+}
+
 TEST(Artwork, BoundsAdmitWhatTheyBound) {
   rttest::Harness h;
   // The last frame under the cap, a symbol shared by many parents, nesting just inside.
