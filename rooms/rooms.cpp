@@ -2,6 +2,7 @@
 
 #include "engine/room.h"
 #include "rooms/level1/register.h"
+#include "rooms/level2/room.h"
 #include "runtime/artwork.h"
 
 // Each room's folder (rooms/levelN/) declares its registration function in
@@ -19,6 +20,7 @@ struct RoomEntry {
 const std::vector<RoomEntry>& entries() {
   static const std::vector<RoomEntry> kRooms = {
       {"level1", &registerLevel1},
+      {"level2", &registerLevel2},
   };
   return kRooms;
 }
