@@ -60,6 +60,9 @@ class Room : public rt::Clip, public rt::Fields {
   // in its tables that are not its flags (by table row), hub tables naming missing views
   // or hotspots without an entry, and pressable controls lying under a shell control.
   std::vector<std::string> loadProblems(const std::vector<KeepClear>& keepClear = {}) const;
+  // What a room itself finds wrong with its artwork (names it reads back that lie outside
+  // its ranges, pieces its puzzles need); part of the load check.
+  virtual std::vector<std::string> artworkProblems() const { return {}; }
 
   // --- Views and navigation ---
   // The first steps of a hub's entry: the room start (at once or after its delay), the

@@ -285,6 +285,7 @@ std::vector<std::string> Room::loadProblems(const std::vector<KeepClear>& keepCl
   tableNames(*this, out);
   hubTables(*this, out);
   controlsUnder(*this, keepClear, out);
+  for (std::string& p : artworkProblems()) out.push_back(std::move(p));
   return out;
 }
 

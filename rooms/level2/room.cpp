@@ -1,6 +1,5 @@
 #include "rooms/level2/room.h"
 
-#include <cstdio>
 #include <initializer_list>
 
 #include "runtime/runtime.h"
@@ -175,7 +174,7 @@ engine::RoomConfig level2Config() {
   n.item = "obj";
   n.pickup = "object";
   n.taken = "n";
-  n.target = "hitobj";
+  n.targets = {"hitobj"};
   n.served = "use";
   n.removed = "d";
   n.backButton = "backbtn";
@@ -222,7 +221,6 @@ engine::RoomConfig level2Config() {
   c.closeKeepsSelection = false;
   c.itemGlow = rt::Glow{{255, 255, 255, 255}, 7, 7, 7, 7, 7, false, false};
   c.slotGlow = rt::Glow{{255, 255, 255, 255}, 7, 7, 7, 7, 7, false, false};
-  c.rulesByView = false;
   c.clearFixEachTry = false;
   c.sweepAfterUse = false;
   c.missRestoresAlpha = false;
@@ -238,7 +236,6 @@ engine::RoomConfig level2Config() {
   c.removals = {};
   c.counted = {};
   c.stepMs = 300;
-  c.delaysOwnedByRoom = false;
   c.endDelayMs = 500;
   c.endScreen = "escapepage";
   c.incAfterScore = true;
@@ -252,36 +249,6 @@ level2::level2() : Room(level2Config()) {
   // container was used up when its close-up closed.
   flags().family("ph", 33);
   flags().family("a", 20);
-  for (auto [name, p] : {std::pair{"fr1", &fr1},
-                         {"boatclue", &boatclue},
-                         {"openfish", &openfish},
-                         {"openman", &openman},
-                         {"opencircle", &opencircle},
-                         {"openclues", &openclues},
-                         {"openswitch", &openswitch},
-                         {"opentik", &opentik},
-                         {"red", &red},
-                         {"green", &green},
-                         {"rtt", &rtt},
-                         {"timevar", &timevar},
-                         {"handoff", &handoff},
-                         {"timeUp", &timeUp}}) {
-    flags().add(name, p);
-  }
-  flags().add("alarmCount", &alarmCount);
-  flags().add("t", &t);
-}
-
-void level2::created() {
-  std::vector<std::string> problems =
-      library() ? artworkProblems(*library()) : std::vector<std::string>{};
-  if (!problems.empty()) {
-    // The room does not start on artwork it cannot trust.
-    for (const std::string& p : problems) std::fprintf(stderr, "level2: %s\n", p.c_str());
-    stop();
-    return;
-  }
-  Room::created();
 }
 
 void level2::startGame() {
@@ -291,7 +258,7 @@ void level2::startGame() {
     if (auto* s = part("stopp_mc")) s->visible = true;
   }
   // The options button stays covered while a close-up is open.
-  if (panelvar1) showOphide(true);
+  if (panelOpen()) showOphide(true);
 }
 
 // --- Alarm countdown ---
@@ -311,7 +278,7 @@ void level2::alarmTick() {
   if (alarmCount > 0) return;
   timeUp = true;
   if (auto* s = part("stopp_mc")) s->visible = true;
-  if (t) stopTimer(static_cast<rt::TimerId>(t));
+  if (t != 0) stopTimer(static_cast<rt::TimerId>(static_cast<int>(t)));
   t = 0;
   auto* panel = part("endpanel");
   if (!panel || !runtime()) return;
@@ -328,7 +295,7 @@ void level2::alarmTick() {
 }
 
 void level2::fal() {
-  if (t) stopTimer(static_cast<rt::TimerId>(t));
+  if (t != 0) stopTimer(static_cast<rt::TimerId>(static_cast<int>(t)));
   t = 0;
   if (auto* txt = part("txt_mc")) txt->visible = false;
 }
@@ -349,13 +316,8 @@ void level2::exitStep() {
 }
 
 void level2::endfun1() {
-  if (timeUp) return;
-  tweeningFunc2();
-  if (common::ShellApi* s = shell()) {
-    if (auto* o = s->options()) o->visible = false;
-    s->scoreFunc(config().level);
-    s->incFunc();
-  }
+  // tweeningFunc2, the options button hidden, scoreFunc2 and incFunc, once.
+  if (!timeUp) finishLevel();
 }
 
 void level2::tikfun2() {
@@ -425,7 +387,11 @@ void pieces(const rt::Library& lib, const char* symbol, const std::string& prefi
 
 }  // namespace
 
-std::vector<std::string> level2::artworkProblems(const rt::Library& lib) {
+std::vector<std::string> level2::artworkProblems() const {
+  return library() ? namesProblems(*library()) : std::vector<std::string>{};
+}
+
+std::vector<std::string> level2::namesProblems(const rt::Library& lib) {
   std::vector<std::string> out;
   const rt::Symbol* room = lib.symbolOfClass("level2");
   if (!room) return {"the room's artwork \"level2\" is missing"};

@@ -17,16 +17,24 @@ class level2 : public engine::Room {
   level2();
 
   // --- Flags besides the engine's families (n, use, d) and this room's ph and a ---
-  bool fr1 = false;
-  bool boatclue = false, openfish = false, openman = false, opencircle = false;
-  bool openclues = false, openswitch = false, opentik = false;
-  bool red = false, green = false, rtt = false, timevar = false;
-  int alarmCount = 60;
-  int t = 0;  // id of the countdown's interval, 0 while none runs
+  ROOM_FLAG(fr1);
+  ROOM_FLAG(boatclue);
+  ROOM_FLAG(openfish);
+  ROOM_FLAG(openman);
+  ROOM_FLAG(opencircle);
+  ROOM_FLAG(openclues);
+  ROOM_FLAG(openswitch);
+  ROOM_FLAG(opentik);
+  ROOM_FLAG(red);
+  ROOM_FLAG(green);
+  ROOM_FLAG(rtt);
+  ROOM_FLAG(timevar);
+  ROOM_COUNTER(alarmCount, 60);
+  ROOM_COUNTER(t, 0);  // id of the countdown's interval, 0 while none runs
   // The exit's hand-off has been scheduled; it runs once per room.
-  bool handoff = false;
+  ROOM_FLAG(handoff);
   // The countdown reached zero: the level is lost and stays lost.
-  bool timeUp = false;
+  ROOM_FLAG(timeUp);
 
   bool flag(const std::string& name) const { return flags().get(name); }
   void setFlag(const std::string& name) { flags().set(name, true); }
@@ -94,14 +102,10 @@ class level2 : public engine::Room {
   // after the tape's second use, wherever the player is by then.
   void raiseAlarmLater();
 
-  // Names of the room's artwork that the code relies on and that are out of range or
-  // unknown (empty when the artwork fits the room).
-  static std::vector<std::string> artworkProblems(const rt::Library& lib);
-
- protected:
-  // Checks the artwork first: a room whose artwork names what the code cannot serve does
-  // not start.
-  void created() override;
+  // Numbered names of the artwork that lie outside the room's ranges, and puzzle pieces
+  // that are missing, each naming its clip; the game does not load with any of them.
+  std::vector<std::string> artworkProblems() const override;
+  static std::vector<std::string> namesProblems(const rt::Library& lib);
 
  private:
   // Moves the room to `label` on a press of `hotspot`, with the hand cursor.

@@ -26,7 +26,7 @@ void wireUnserved(rt::DisplayObject& holder) {
   const engine::RoomNames& nm = room->config().names;
   auto kids = holder.children();
   for (const auto& c : kids) {
-    int t = engine::Room::numberAfter(c->name, nm.target);
+    int t = room->targetOf(c->name).second;
     if (t <= 0) continue;
     const bool served = room->flags().test(nm.served, t);
     c->hand = !served;
