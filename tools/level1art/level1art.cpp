@@ -593,8 +593,8 @@ J room() {
   ch.push_back(bar());
   // The page buttons start disabled: dimmed, with their covers over them.
   for (const auto& [button, cover, x, caption] :
-       {std::tuple{"prev_inv", "prev_hit", 760.0, "< items"},
-        std::tuple{"next_inv", "next_hit", 860.0, "items >"}}) {
+       {std::tuple{"prev_inv", "prev_hit", 780.0, "< items"},
+        std::tuple{"next_inv", "next_hit", 875.0, "items >"}}) {
     J b = every(control(button, x, 612, 90, 76, caption));
     b["alpha"] = 0.5;
     ch.push_back(b);

@@ -41,6 +41,16 @@ TEST(UseRules, RefuseWhatNoRuleServes) {
     expectRefused(h, 1, "boat3.hook3", "g1");
     EXPECT_EQ(h.count("objcout"), 0);
   }
+  {  // a served wood, its bark left pressable
+    Harness h;
+    h.give(4);
+    h.set({"g1"});
+    h.go("bzoom1");
+    ASSERT_EQ(h.frame("wood1"), 4);
+    h.stayingChild("wood1", "fhit1");
+    expectRefused(h, 4, "wood1.fhit1", "g2");
+    EXPECT_EQ(h.count("ccout"), 0);
+  }
   {  // a boat part before its frame, and an oar before the door lock
     Harness h;
     h.set({"t4", "t5"});
