@@ -51,6 +51,8 @@ class level1 : public engine::Room {
   void bzoom3();
 
   // --- Navigation ---
+  // The first steps of a close-up's entry: its buttons, then its back target pushed.
+  void closeUp(const std::string& label, const std::string& parent);
   // Shows the panorama buttons on the scenes and the back button on the close-ups.
   void changeframe(const std::string& label);
   void nextfun();

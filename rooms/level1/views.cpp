@@ -26,6 +26,11 @@ void wire(level1& room, const char* name, const char* key, void (level1::*fn)())
 
 }  // namespace
 
+void level1::closeUp(const std::string& label, const std::string& parent) {
+  changeframe(label);
+  enterView(parent);
+}
+
 void level1::bg1() {
   changeframe("bg1");
   nextarray.push_back("bg2");
@@ -53,8 +58,7 @@ void level1::bg3() {
 }
 
 void level1::zoom1() {
-  changeframe("zoom1");
-  enterView("bg1");
+  closeUp("zoom1", "bg1");
   const char* views[] = {"pzoom4", "zoom2", "pzoom1", "pzoom2"};
   const char* hiddenBy[] = {"t7", "", "t1", "t2"};
   for (int k = 0; k < 4; ++k) {
@@ -67,94 +71,77 @@ void level1::zoom1() {
 }
 
 void level1::zoom2() {
-  changeframe("zoom2");
-  enterView("bg1");
+  closeUp("zoom2", "bg1");
   engine::offerPickups(*this);
 }
 
 void level1::zoom3() {
-  changeframe("zoom3");
-  enterView("bg1");
+  closeUp("zoom3", "bg1");
 }
 
 void level1::zoom4() {
-  changeframe("zoom4");
-  enterView("bg1");
+  closeUp("zoom4", "bg1");
 }
 
 void level1::zoom5() {
-  changeframe("zoom5");
-  enterView("bg1");
+  closeUp("zoom5", "bg1");
 }
 
 void level1::zoom6() {
-  changeframe("zoom6");
-  enterView("bg2");
+  closeUp("zoom6", "bg2");
 }
 
 void level1::zoom7() {
-  changeframe("zoom7");
-  enterView("bg2");
+  closeUp("zoom7", "bg2");
   setFlag("t6");  // the toolbox code is on the notice board
 }
 
 void level1::pzoom1() {
-  changeframe("pzoom1");
-  enterView("zoom3");
+  closeUp("pzoom1", "zoom3");
 }
 
 void level1::pzoom2() {
-  changeframe("pzoom2");
-  enterView("zoom4");
+  closeUp("pzoom2", "zoom4");
 }
 
 void level1::pzoom3() {
-  changeframe("pzoom3");
-  enterView("zoom5");
+  closeUp("pzoom3", "zoom5");
 }
 
 void level1::pzoom4() {
-  changeframe("pzoom4");
-  enterView("zoom1");
+  closeUp("pzoom4", "zoom1");
   engine::offerPickups(*this);
 }
 
 void level1::czoom1() {
-  changeframe("czoom1");
-  enterView("zoom6");
+  closeUp("czoom1", "zoom6");
 }
 
 void level1::czoom2() {
-  changeframe("czoom2");
-  enterView("zoom6");
+  closeUp("czoom2", "zoom6");
   wire(*this, "up_btn", "upfun", &level1::upfun);
   wire(*this, "down_btn", "downfun", &level1::downfun);
 }
 
 void level1::czoom3() {
-  changeframe("czoom3");
-  enterView("zoom6");
+  closeUp("czoom3", "zoom6");
   setFlag("t8");  // the door code is under the rowing boat
 }
 
 void level1::czoom4() {
-  changeframe("czoom4");
-  enterView("zoom1");
+  closeUp("czoom4", "zoom1");
 }
 
 void level1::bzoom1() {
-  changeframe("bzoom1");
-  enterView("bg3");
+  closeUp("bzoom1", "bg3");
 }
 
 void level1::bzoom2() {
-  changeframe("bzoom2");
-  enterView("bg3");
+  closeUp("bzoom2", "bg3");
 }
 
 void level1::bzoom3() {
-  changeframe("bzoom3");
-  enterView("bg3");
+  closeUp("bzoom3", "bg3");
 }
 
 }  // namespace rooms
