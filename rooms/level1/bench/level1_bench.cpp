@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "rooms/level1/register.h"
+#include "rooms/rooms.h"
 #include "runtime/driver.h"
 #include "runtime/fakes.h"
 #include "runtime/runtime.h"
@@ -19,7 +19,7 @@ namespace {
 std::unique_ptr<rt::Runtime> game(rt::FakeServices& fakes) {
   auto r = std::make_unique<rt::Runtime>(rt::makeFakeServices(&fakes));
   shell::registerClasses(r->classes());
-  rooms::registerLevel1(r->classes());
+  rooms::registerRooms(r->classes());
   r->library().loadDir(WENDLOW_ASSETS);
   r->library().validate(r->classes());
   return r;
