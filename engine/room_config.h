@@ -163,6 +163,20 @@ struct PanelSpec {
   std::function<void(Room&)> opened;
   // Brings the bar item's look (and the content's) up to date on closing.
   std::function<void(Room&)> refresh;
+
+  // A panel with every required field stated.
+  static PanelSpec make(int item, std::string panel, std::string close, rt::Point open,
+                        rt::Point parked, double moveMs, rt::Ev closeOn) {
+    PanelSpec p;
+    p.item = item;
+    p.panel = std::move(panel);
+    p.close = std::move(close);
+    p.open = open;
+    p.parked = parked;
+    p.moveMs = moveMs;
+    p.closeOn = closeOn;
+    return p;
+  }
 };
 
 // Engine names that differ between rooms. The defaults are the engine's own names, shared

@@ -3,8 +3,8 @@
 // selections, misspelt table names, the start under an open panel, a second ending, and
 // controls under the shell's controls.
 #include "engine/dial_lock.h"
-#include "engine/use_target.h"
 #include "engine_harness.h"
+#include "tests/engine/fixture_room/clips/group_member.h"
 
 namespace fixture {
 namespace {
@@ -66,14 +66,8 @@ class RoomOwnedLock : public engine::DialLock {
   void effect(engine::Room& room) override { room.freefun("openlock", "fr1", 9); }
 };
 
-class RoomOwnedMember : public engine::UseTargetGroup {
+class RoomOwnedMember : public FxMember {
  protected:
-  int item() const override { return 5; }
-  std::vector<std::string> groupServed() const override { return {"use4", "use5"}; }
-  std::string groupFlag() const override { return "ph5"; }
-  void groupEffect(engine::Room& room) override {
-    room.flags().setInt("groupFired", room.flags().getInt("groupFired") + 1);
-  }
   engine::Owner groupOwner() const override { return engine::Owner::Room; }
 };
 

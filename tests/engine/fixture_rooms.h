@@ -1,5 +1,6 @@
 // Two fixture rooms on the engine, configured in opposite ways on every variation point,
-// their clips, and a fake shell that records what the rooms ask of it.
+// their clips, and a fake shell that records what the rooms ask of it. The level-2 shaped
+// room is laid out as a room under rooms/ would be, in fixture_room/.
 #pragma once
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "common/shell_api.h"
 #include "engine/room.h"
 #include "runtime/runtime.h"
+#include "tests/engine/fixture_room/room.h"
 
 namespace fixture {
 
@@ -33,34 +35,7 @@ class FakeShell : public rt::Clip, public common::ShellApi {
   std::shared_ptr<rt::Clip> options_, ophide_;
 };
 
-// Level-2 shaped: two hub tables, 100 ms start, separate blockers, tweened panels
-// consumed by flag, one glow, rules keyed by target, clip-owned 300 ms steps.
-engine::RoomConfig configA();
 engine::RoomConfig configB();
-
-class FixtureRoom : public engine::Room {
- public:
-  FixtureRoom();
-  explicit FixtureRoom(engine::RoomConfig c);
-  ROOM_FLAG(ph1);
-  ROOM_FLAG(ph2);
-  ROOM_FLAG(ph3);
-  ROOM_FLAG(ph5);
-  ROOM_FLAG(ph30);
-  ROOM_FLAG(openlock);
-  ROOM_FLAG(a6);
-  ROOM_FLAG(fr1);
-  ROOM_COUNTER(groupFired, 0);
-  void bg1();
-  void s1();
-  void s2();
-  void s3();
-  void s4();
-  void s5();
-  void s6();
-  void s7();
-  void tweeningFunc2() { tweeningFunc(); }
-};
 
 // The level-2 shaped room built from the configuration left in pending(): a test states
 // its own rules or panels on top of configA() and builds the room with them.
