@@ -63,6 +63,9 @@ TEST_F(ShellWithRoom, LevelSelectStartsTheRoomAndItsExitScoresAndSaves) {
   rt().advance(200);  // the level start and the room's own start
   ASSERT_NE(room(), nullptr);
   EXPECT_EQ(room()->currentLabel(), "bg1");
+  // The room's instance is named after its class: a path from it reaches any clip.
+  EXPECT_EQ(room()->name, "level2");
+  EXPECT_EQ(std::get<bool>(drv->read("level2.inventory.obj4.exists")), true);
 
   rt().advance(7000);  // seven seconds of play
   room()->pickUp(4, nullptr);
