@@ -60,11 +60,18 @@ class RowCheck {
   }
 
  private:
+  // Whether `part(name)` can find it: a child of the room, a child of the bar, or the
+  // shell's two controls.
   bool placed(const std::string& name) const {
     const rt::Symbol* sym = room_.symbol();
-    if (!sym) return true;  // nothing to check against
+    const rt::Library* lib = room_.library();
+    if (!sym || !lib) return true;  // nothing to check against
     for (const rt::Placement& p : sym->children) {
       if (p.name == name) return true;
+      const rt::Symbol* bar = p.name == room_.config().names.bar ? lib->find(p.symbol) : nullptr;
+      for (const rt::Placement& b : bar ? bar->children : std::vector<rt::Placement>{}) {
+        if (b.name == name) return true;
+      }
     }
     return name == "ophide" || name == "options";
   }

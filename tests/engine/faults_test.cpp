@@ -131,8 +131,9 @@ TEST(Faults, ConsumingTheSelectedItemEndsTheSelection) {
 
 TEST(Faults, MisspeltNamesInTablesStopTheLoadNamingTheRow) {
   engine::RoomConfig c = configA();
-  c.rules.push_back(R::at(3, 1).needs({"!usee1"}).serves("use_1"));
-  c.rules.push_back(R::at(3, 2).needs({"ph1 = 2", "rope.frame == 1"}).counts("ph1"));
+  c.rules.push_back(R::at(3, 1).needs({"!usee1"}).serves("use_1").shows("boxx", 2));
+  c.rules.push_back(
+      R::at(3, 2).needs({"ph1 = 2", "rope.frame == 1"}).counts("ph1").shows("obj5", 2));
   c.multiUse[0].served = {"use4", "uses5"};
   c.removals = {{7, {"n77"}}};
   c.panels[0].consumedFlag = "a66";
@@ -141,6 +142,7 @@ TEST(Faults, MisspeltNamesInTablesStopTheLoadNamingTheRow) {
             (std::vector<std::string>{
                 "rules[7] (item 3, target 1): condition \"!usee1\" is not a flag of the room",
                 "rules[7] (item 3, target 1): served flag \"use_1\" is not a flag of the room",
+                "rules[7] (item 3, target 1): clip \"boxx\" is not placed in the room",
                 "rules[8] (item 3, target 2): condition \"ph1 = 2\" is not a condition term",
                 "rules[8] (item 3, target 2): condition \"rope.frame == 1\" names a clip the "
                 "room does not place",
