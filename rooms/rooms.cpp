@@ -2,7 +2,7 @@
 
 #include "engine/room.h"
 #include "rooms/level1/register.h"
-#include "rooms/level2/room.h"
+#include "rooms/level2/register.h"
 #include "runtime/artwork.h"
 
 // Each room's folder (rooms/levelN/) declares its registration function in

@@ -12,6 +12,7 @@
 #include "rooms/level2/clips/screw_door.h"
 #include "rooms/level2/puzzles/lamp_puzzle.h"
 #include "rooms/level2/puzzles/locks.h"
+#include "rooms/level2/register.h"
 #include "rooms/level2/room.h"
 
 namespace rooms {

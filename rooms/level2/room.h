@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/room.h"
-#include "runtime/registry.h"
+#include "runtime/artwork.h"
 
 namespace rooms {
 
@@ -115,8 +115,5 @@ class level2 : public engine::Room {
   void compartmentRows();
   void restoreS1Machines();
 };
-
-// Registers the room, its clips and its puzzles.
-void registerLevel2(rt::ClassRegistry& classes);
 
 }  // namespace rooms

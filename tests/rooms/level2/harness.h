@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/shell_api.h"
+#include "rooms/level2/register.h"
 #include "rooms/level2/room.h"
 #include "runtime/fakes.h"
 #include "runtime/runtime.h"
