@@ -192,10 +192,6 @@ void Room::startGame() {
     setButton(nm.nextButton, nm.nextCover, false, cfg_.disabledAlpha);
     setButton(nm.prevButton, nm.prevCover, false, cfg_.disabledAlpha);
   }
-  if (cfg_.buttonAlphaAtStart) {
-    if (auto* b = part(cfg_.names.nextButton)) b->alpha = *cfg_.buttonAlphaAtStart;
-    if (auto* b = part(cfg_.names.prevButton)) b->alpha = *cfg_.buttonAlphaAtStart;
-  }
   selected_ = 0;
   gameStart_ = true;
   xpos_.assign(cfg_.slots + 1, 0);

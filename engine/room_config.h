@@ -5,7 +5,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -228,7 +227,6 @@ struct RoomConfig {
   Required<std::vector<std::string>> hideEveryStart;
   Required<std::vector<std::string>> hideFirstStart;
   bool coversAtStart = false;                // both page buttons start disabled
-  std::optional<double> buttonAlphaAtStart;  // both page buttons' alpha at the first start
 
   // Navigation.
   Required<std::vector<HubTable>> hubs;

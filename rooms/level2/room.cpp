@@ -205,7 +205,6 @@ engine::RoomConfig level2Config() {
   c.hideEveryStart = {"stop_mc", "stopp_mc", "ophide"};
   c.hideFirstStart = {"panel_stop", "txt_mc"};
   c.coversAtStart = false;
-  c.buttonAlphaAtStart = std::nullopt;
   c.hubs = {
       {"zoomarr",
        "hit",

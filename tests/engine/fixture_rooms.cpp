@@ -65,7 +65,6 @@ engine::RoomConfig configB() {
   c.slotGlow = rt::Glow{{255, 255, 255, 255}, 1, 7, 7, 5, 5, false, false};
   c.hideFirstStart = {"ophide", "stop_panel"};
   c.coversAtStart = true;
-  c.buttonAlphaAtStart = 0.58;
   c.hubLabels = {"bg1"};
   c.hubs = {{"bg1array", "hit", "hitfun", {"bg1", "z1"}, {"", "z2", "z3", "z1"}}};
   c.animationBlocker = "stop_panel";
@@ -159,6 +158,16 @@ engine::RoomConfig& ConfiguredRoom::pending() {
 // --- Fixture room B ---
 
 FixtureRoomB::FixtureRoomB() : Room(configB()) {}
+
+void FixtureRoomB::startGame() {
+  // This room's own quirk: both page buttons start at alpha 0.58.
+  const bool first = !gameStarted();
+  Room::startGame();
+  if (!first) return;
+  for (const std::string& b : {config().names.nextButton, config().names.prevButton}) {
+    if (auto* o = part(b)) o->alpha = 0.58;
+  }
+}
 
 void FixtureRoomB::bg1() {
   currentbg("bg1");

@@ -55,6 +55,7 @@ class ConfiguredRoom : public FixtureRoom {
 class FixtureRoomB : public engine::Room {
  public:
   FixtureRoomB();
+  void startGame() override;
   ROOM_FLAG(bt1);
   ROOM_FLAG(bt2);
   ROOM_COUNTER(gcout1, 0);
