@@ -140,3 +140,37 @@ TEST(UseRules, AWrongItemOnlyEndsTheSelection) {
 
 }  // namespace
 }  // namespace level2test
+
+namespace level2test {
+namespace {
+
+// The hub's picture of the door takes items on its lower screws and panels; the last panel
+// prised off there leaves the player in the hub, and the close-up then forwards.
+TEST(UseRules, TheHubsDoorTakesItemsAndTheCloseUpForwardsAfterwards) {
+  Level2 h;
+  h.give(15);
+  h.give(5);
+  for (int t = 14; t <= 22; ++t) h.room->flags().set("use" + std::to_string(t), true);
+  h.go("s1");
+  h.use(15, "scrowdoor.k5.scr10.hitobj23");
+  h.wait(1500);
+  EXPECT_EQ(h.frame("scrowdoor.k5.scr10"), 7);
+  EXPECT_FALSE(h.room->inBar(15));
+  h.set({"use5", "use24", "use25", "use26", "use27"});
+  h.go("s1");
+  EXPECT_EQ(h.obj("scrowdoor.k5.scr10.hitobj23"), nullptr);  // served: nothing to tap
+  h.use(5, "scrowdoor.k5.hitobj28");
+  EXPECT_FALSE(h.room->inBar(5));
+  h.wait(1500);
+  EXPECT_EQ(h.frame("scrowdoor.k5"), 7);
+  EXPECT_EQ(h.view(), "s1");
+  EXPECT_FALSE(h.flag("ph15"));
+  EXPECT_FALSE(h.shown("stop_mc"));
+  h.tap("hitj1");
+  EXPECT_EQ(h.view(), "s25");
+  h.wait(300);
+  EXPECT_EQ(h.view(), "s26");
+}
+
+}  // namespace
+}  // namespace level2test
