@@ -226,7 +226,7 @@ struct RoomConfig {
   Required<double> startDelayMs;  // 0 or less: at once, inside the hub's entry
   Required<std::vector<std::string>> hideEveryStart;
   Required<std::vector<std::string>> hideFirstStart;
-  bool coversAtStart = false;                // both page buttons start disabled
+  bool coversAtStart = false;  // both page buttons start disabled
 
   // Navigation.
   Required<std::vector<HubTable>> hubs;
@@ -258,5 +258,20 @@ struct RoomConfig {
   Required<std::string> endScreen;
   Required<bool> incAfterScore;
 };
+
+// States the engine's own bar in `c`: 30 slots, five a page, pages 0 to 4, the next
+// button followed on pages 0 to 3, parked slots at (0.45, -428.6), disabled buttons at
+// alpha 0.5 (0.58 for the next button on arrival at page 2 and later). A room with another
+// bar states its fields itself, or changes them after this call.
+inline void useEngineBar(RoomConfig& c) {
+  c.slots = 30;
+  c.pageSize = 5;
+  c.pages = 5;
+  c.nextFlags = 4;
+  c.lastNextPage = 3;
+  c.parkedSlot = {0.45, -428.6};
+  c.disabledAlpha = 0.5;
+  c.disabledAlphaOnNext = 0.58;
+}
 
 }  // namespace engine

@@ -31,13 +31,7 @@ std::shared_ptr<rt::Clip> plainBox(const std::string& name, rt::Rect r) {
 engine::RoomConfig configB() {
   engine::RoomConfig c;
   c.level = 5;
-  c.slots = 30;
-  c.pageSize = 5;
-  c.nextFlags = 4;
-  c.lastNextPage = 3;
-  c.parkedSlot = {0.45, -428.6};
-  c.disabledAlpha = 0.5;
-  c.disabledAlphaOnNext = 0.58;
+  engine::useEngineBar(c);  // with six pages, below
   c.startView = "bg1";
   auto& n = c.names;
   n.bar = "storagedevice";

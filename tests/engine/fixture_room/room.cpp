@@ -13,15 +13,8 @@ engine::RoomConfig configA() {
   c.servedFlags = 10;
   c.names.targets = {"hitobj", "fire", "hook"};
 
-  // The bar: 30 slots, five to a page.
-  c.slots = 30;
-  c.pageSize = 5;
-  c.pages = 5;
-  c.nextFlags = 4;
-  c.lastNextPage = 3;
-  c.parkedSlot = {0.45, -428.6};
-  c.disabledAlpha = 0.5;
-  c.disabledAlphaOnNext = 0.58;
+  // The engine's bar: 30 slots, five to a page.
+  engine::useEngineBar(c);
   c.itemGlow = rt::Glow{{255, 255, 255, 255}, 7, 7, 7, 7, 7, false, false};
   c.slotGlow = c.itemGlow;
 
