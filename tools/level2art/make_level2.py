@@ -73,10 +73,15 @@ def place(name, symbol, x, y, frames=None, **kw):
 
 def states(w, h, captions, cls=None, children=None, hit=False, size=18, first=0):
     """A symbol whose frames are states, each drawn in its own colour with its caption."""
+    def look(f, c):
+        fill = PALETTE[(f + first) % len(PALETTE)]
+        if not children:
+            return [rect(w, h, c, fill, hit=hit, size=size)]
+        # Children cover the middle: the caption stands along the top edge.
+        return [rect(w, h, None, fill, hit=hit), text(c, [4, 2, w - 8, 26], min(size, 18))]
+
     s = {"frames": len(captions),
-         "looks": [{"frames": f, "shapes": [rect(w, h, c, PALETTE[(f + first) % len(PALETTE)],
-                                                 hit=hit, size=size)]}
-                   for f, c in enumerate(captions, start=1)]}
+         "looks": [{"frames": f, "shapes": look(f, c)} for f, c in enumerate(captions, start=1)]}
     if cls == "L2FarView":  # far-view classes are bound per frame count
         cls += str(len(captions))
     if cls:
@@ -187,13 +192,13 @@ def screw_symbols():
     # Close-up screws: frames 3 and 4 are never shown.
     for n in range(1, 11):
         SYMBOLS[f"L2DoorScrew{n}"] = states(
-            140, 60, [f"screw {n}", "turning", "-", "-", "turning..", "coming out", "out"],
+            140, 60, [f"screw {n}", "turning", "-", "-", "turning..", "coming out", f"screw {n} out"],
             cls="L2DoorScrew", children=[target(13 + n, 5, 5, 130, 50, f"screw {n}", frames=1)])
         hub_cls = "L2HubScrew" if n >= 5 else "L2FarView"
         SYMBOLS[f"L2HubScrew{n}"] = states(
-            46, 30, [f"s{n}", "t", "t", "t", "t", "t", "out"], cls=hub_cls, size=12,
+            46, 30, [f"s{n}", "t", "t", "t", "t", "t", f"s{n} out"], cls=hub_cls, size=12,
             children=[target(13 + n, 2, 2, 42, 26, f"s{n}", frames=1)] if n >= 5 else [])
-        SYMBOLS[f"L2FarScrew{n}"] = states(46, 30, [f"s{n}", "", "", "", "", "", "out"],
+        SYMBOLS[f"L2FarScrew{n}"] = states(46, 30, [f"s{n}", "", "", "", "", "", f"s{n} out"],
                                            cls="L2FarView", size=12)
     for k in range(1, 6):
         a, b = 2 * k - 1, 2 * k
@@ -208,11 +213,11 @@ def screw_symbols():
         if k >= 3:
             kids.insert(0, target(23 + k, 4, 4, 100, 34, f"panel {k}", frames=1))
         SYMBOLS[f"L2HubPanel{k}"] = states(
-            240, 42, [f"p{k}", "prising", "prising", "prising", "prising", "prising", "off"],
+            240, 42, [f"p{k}", "prising", "prising", "prising", "prising", "prising", f"p{k} off"],
             cls=hub_cls, size=12, children=kids)
         SYMBOLS[f"L2FarPanel{k}"] = states(
-            240, 42, [f"panel {k}", "", "", "", "", "", "off"], cls="L2FarView", size=12,
-            children=[place(f"scr{a}", f"L2FarScrew{a}", 120, 6, frames=1),
+            240, 42, [f"panel {k}", "", "", "", "", "", f"panel {k} off"], cls="L2FarView",
+            size=12, children=[place(f"scr{a}", f"L2FarScrew{a}", 120, 6, frames=1),
                       place(f"scr{b}", f"L2FarScrew{b}", 180, 6, frames=1)])
 
 
@@ -231,8 +236,8 @@ SYMBOLS["L2Door33"] = states(
               for k in range(2, 6)] + jackets)
 for k, s in [(2, 4), (3, 6), (4, 8)]:
     SYMBOLS[f"L2Panel34_{k}"] = states(
-        240, 42, [f"panel {k}", "", "", "", "", "", "off"], cls="L2FarView", size=12,
-        children=[place(f"scr{s}", f"L2FarScrew{s}", 160, 6, frames=1)])
+        240, 42, [f"panel {k}", "", "", "", "", "", f"panel {k} off"], cls="L2FarView",
+        size=12, children=[place(f"scr{s}", f"L2FarScrew{s}", 160, 6, frames=1)])
 
 # --- Lamp circle and the colour plates ---------------------------------------------------
 
