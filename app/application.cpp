@@ -44,15 +44,21 @@ void startGame(rt::Runtime& rt) {
 
 }  // namespace
 
-std::unique_ptr<rt::Runtime> makeApplication(rt::Services services, const std::string& assetsDir) {
+std::unique_ptr<rt::Runtime> makeApplication(rt::Services services, const std::string& assetsDir,
+                                             std::shared_ptr<rt::Library>* artwork) {
   if (!services.loader) services.loader = std::make_unique<rt::ArtworkPackageLoader>();
   auto rt = std::make_unique<rt::Runtime>(std::move(services));
   registerGame(rt->classes());
-  rt->library().loadDir(assetsDir);
-  rt->library().validate(rt->classes());
+  if (artwork && *artwork) {
+    rt->useLibrary(*artwork);  // read and checked at an earlier start
+  } else {
+    rt->library().loadDir(assetsDir);
+    rt->library().validate(rt->classes());
 #if defined(WENDLOW_HAVE_SHELL) && defined(WENDLOW_HAVE_ROOMS)
-  rooms::checkRooms(*rt);
+    rooms::checkRooms(*rt);
 #endif
+    if (artwork) *artwork = rt->sharedLibrary();
+  }
   startGame(*rt);
   if (rt->stage().children().empty()) throw NothingStarted(assetsDir);
   return rt;

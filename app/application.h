@@ -19,6 +19,9 @@ class NothingStarted : public rt::LoadError {
 };
 
 // Throws rt::LoadError when the artwork is bad and NothingStarted when it starts nothing.
-std::unique_ptr<rt::Runtime> makeApplication(rt::Services services, const std::string& assetsDir);
+// With `artwork`, the library read from `assetsDir` is kept there and used again by later
+// calls, which then read no files.
+std::unique_ptr<rt::Runtime> makeApplication(rt::Services services, const std::string& assetsDir,
+                                             std::shared_ptr<rt::Library>* artwork = nullptr);
 
 }  // namespace app

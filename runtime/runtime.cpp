@@ -74,19 +74,19 @@ std::shared_ptr<Clip> Runtime::createClass(const std::string& className) {
   const ClassDef* def = classes_.find(className);
   if (!def) return nullptr;
   const Symbol* sym =
-      def->symbol.empty() ? library_.symbolOfClass(className) : library_.find(def->symbol);
+      def->symbol.empty() ? library_->symbolOfClass(className) : library_->find(def->symbol);
   if (!sym) return nullptr;
-  auto c = build(library_, *sym, def);
+  auto c = build(*library_, *sym, def);
   c->enter();
   return c;
 }
 
 std::shared_ptr<Clip> Runtime::create(const std::string& name) {
   if (auto c = createClass(name)) return c;
-  const Symbol* sym = library_.find(name);
+  const Symbol* sym = library_->find(name);
   if (!sym) return nullptr;
   const ClassDef* def = classes_.find(sym->className.empty() ? sym->name : sym->className);
-  auto c = build(library_, *sym, def);
+  auto c = build(*library_, *sym, def);
   c->enter();
   return c;
 }

@@ -66,7 +66,11 @@ class Runtime {
   Stage& stage() { return *stage_; }
   Clock& clock() { return clock_; }
   Tweens& tweens() { return tweens_; }
-  Library& library() { return library_; }
+  Library& library() { return *library_; }
+  // The artwork library can be shared: a runtime started again on the same artwork (a
+  // restart) takes over the one already read instead of parsing the files once more.
+  std::shared_ptr<Library> sharedLibrary() const { return library_; }
+  void useLibrary(std::shared_ptr<Library> lib) { library_ = std::move(lib); }
   ClassRegistry& classes() { return classes_; }
   Services& services() { return services_; }
   Sound& sound() { return *services_.sound; }
@@ -147,7 +151,7 @@ class Runtime {
 
   Clock clock_;
   Tweens tweens_{clock_};
-  Library library_;
+  std::shared_ptr<Library> library_ = std::make_shared<Library>();
   ClassRegistry classes_;
   Services services_;
   std::shared_ptr<Stage> stage_;

@@ -1,0 +1,18 @@
+// Headless play: the application on the virtual clock with headless services (real store
+// and HTTP, recorded sound, links and host, fake adverts), played by the script driver.
+#pragma once
+
+#include "app/options.h"
+#include "runtime/driver.h"
+
+namespace app {
+
+// Makes the application for every start of the driver (the first and each restart). The
+// artwork is read at the first start; restarts reuse it.
+rt::Driver::Factory headlessFactory(const Options& opt);
+
+// Plays opt.script ("-": standard input). Returns the driver's exit code, or 2 when the
+// script cannot be read.
+int runHeadless(const Options& opt);
+
+}  // namespace app
