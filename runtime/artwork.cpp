@@ -154,8 +154,10 @@ class CheckedDomBuilder : public nlohmann::json_sax<json> {
 
 class Parser {
  public:
-  Parser(std::string file, std::map<std::string, std::unique_ptr<Symbol>>& out)
-      : file_(std::move(file)), out_(out) {}
+  // `budget`: the bytes the symbols read may take, so that styles and looks repeated over
+  // many places cannot turn a small document into a large amount of memory.
+  Parser(std::string file, std::map<std::string, std::unique_ptr<Symbol>>& out, std::size_t budget)
+      : file_(std::move(file)), out_(out), budget_(budget), initialBudget_(budget) {}
 
   void document(const json& doc, std::map<std::string, std::string>& extras, std::string& root) {
     if (!doc.is_object()) fail("", "an artwork document is a JSON object");
@@ -227,6 +229,33 @@ class Parser {
     } catch (const std::exception& e) {
       fail(where, std::string("cannot be read: ") + e.what());
     }
+  }
+
+  // Takes `bytes` from the budget before they are allocated.
+  void spend(std::size_t bytes, const std::string& where) {
+    if (bytes > budget_) {
+      fail(where, "the artwork would take more than its memory budget of " +
+                      std::to_string(initialBudget_ >> 20) + " MiB");
+    }
+    budget_ -= bytes;
+  }
+  static std::size_t cost(const Shape& s) {
+    return sizeof(Shape) + s.points.size() * sizeof(Point) + s.text.size();
+  }
+  static std::size_t cost(const Look& l) {
+    std::size_t n = 0;
+    for (auto& s : l.shapes) n += cost(s);
+    return n;
+  }
+  void addShape(Look& look, Shape s, const std::string& where) {
+    spend(cost(s), where);
+    look.shapes.push_back(std::move(s));
+  }
+  void addChild(Symbol& parent, Placement pl) {
+    spend(sizeof(Placement) + pl.name.size() + pl.symbol.size() + pl.where.size() +
+              pl.textSpec.text.size(),
+          pl.where);
+    parent.children.push_back(std::move(pl));
   }
 
   // A frame number from any key, checked against the frame cap before it sizes or indexes
@@ -317,7 +346,7 @@ class Parser {
     return merged;
   }
 
-  void shapes(const json& list, const std::string& where, Look& look) const {
+  void shapes(const json& list, const std::string& where, Look& look) {
     if (!list.is_array()) fail(where, "a look is an array of shapes");
     for (std::size_t i = 0; i < list.size(); ++i)
       shape(list[i], where + "/" + std::to_string(i), look);
@@ -325,11 +354,11 @@ class Parser {
 
   // A shape of a look; or, with `boxChild`, the captioned rectangle a box child is drawn
   // as, read from the child's own keys (the child has checked them).
-  void shape(const json& raw, const std::string& where, Look& look, bool boxChild = false) const {
+  void shape(const json& raw, const std::string& where, Look& look, bool boxChild = false) {
     readAt(where, [&] { readShape(raw, where, look, boxChild); });
   }
 
-  void readShape(const json& raw, const std::string& where, Look& look, bool boxChild) const {
+  void readShape(const json& raw, const std::string& where, Look& look, bool boxChild) {
     if (!raw.is_object()) fail(where, "a shape is an object");
     json merged;
     const json& v = boxChild ? raw : withStyle(raw, where, merged);
@@ -403,7 +432,7 @@ class Parser {
     if (v.contains("align")) s.align = align(v["align"], where + "/align");
     if (v.contains("hit") && !boxChild) s.hit = boolean(v["hit"], where + "/hit");
     if (s.kind == ShapeKind::Text && !v.contains("hit")) s.hit = false;
-    look.shapes.push_back(s);
+    addShape(look, s, where);
     if (v.contains("caption")) {
       if (s.kind == ShapeKind::Text || s.kind == ShapeKind::Line)
         fail(where + "/caption", "only a rect, ellipse or poly has a caption");
@@ -415,7 +444,7 @@ class Parser {
       t.textColour = s.textColour;
       t.align = TextAlign::Centre;
       t.hit = false;
-      look.shapes.push_back(t);
+      addShape(look, std::move(t), where + "/caption");
     }
   }
 
@@ -523,6 +552,7 @@ class Parser {
         LookSpan ls;
         ls.first = sp.first;
         ls.last = sp.second;
+        spend(cost(base), lw);
         ls.look = base;
         shapes(l["shapes"], lw + "/shapes", ls.look);
         spans.push_back(std::move(ls));
@@ -535,11 +565,14 @@ class Parser {
         child(s, kids[i], where + "/children/" + std::to_string(i), i, explicitFrames);
       }
     }
-    if (!base.shapes.empty()) spans.push_back({1, s.frames, base});
+    if (!base.shapes.empty()) spans.push_back({1, s.frames, std::move(base)});
     s.looks = std::move(spans);
     for (auto& pl : s.children) {
       if (pl.last == -1) pl.last = s.frames;  // "every frame"
     }
+    spend(sizeof(Symbol) + s.name.size() + s.where.size() +
+              (static_cast<std::size_t>(s.frames) + 1) * sizeof(std::string),
+          where);
     s.frameLabels.assign(static_cast<std::size_t>(s.frames) + 1, "");
     for (auto& [label, f] : s.labels) s.frameLabels[static_cast<std::size_t>(f)] = label;
     // Two children of one name on one frame would make lookups ambiguous.
@@ -633,7 +666,7 @@ class Parser {
           if (k != "text")
             fail(where + "/" + escapePointer(k), "a text field has no \"" + k + "\"");
       }
-      parent.children.push_back(std::move(pl));
+      addChild(parent, std::move(pl));
       return;
     }
 
@@ -648,7 +681,7 @@ class Parser {
     if (v.contains("symbol")) {
       if (inlineSymbol) fail(where, "a child names a symbol or defines one inline, not both");
       pl.symbol = string(v["symbol"], where + "/symbol");
-      parent.children.push_back(std::move(pl));
+      addChild(parent, std::move(pl));
       return;
     }
     if (!inlineSymbol) fail(where, "a child needs a symbol, an inline look, a box or a text field");
@@ -670,14 +703,24 @@ class Parser {
           fail(where + "/" + k, std::string("\"") + k + "\" belongs to a box child");
       }
     }
+    // Styles may hold children that use the style again: inline symbols nest only so deep.
+    if (inlineDepth_ >= Library::kMaxNesting) {
+      fail(where,
+           "inline symbols nest deeper than " + std::to_string(Library::kMaxNesting) + " levels");
+    }
+    ++inlineDepth_;
     fill(s, v, where, symbolKeys, true);
+    --inlineDepth_;
     pl.symbol = name;
-    parent.children.push_back(std::move(pl));
+    addChild(parent, std::move(pl));
   }
 
  private:
   std::string file_;
   std::map<std::string, std::unique_ptr<Symbol>>& out_;
+  std::size_t budget_;
+  std::size_t initialBudget_;
+  int inlineDepth_ = 0;
   const json* styles_ = &kNoStyles;
   bool stylesRead_ = false;
   static inline const json kNoStyles = json::object();
@@ -704,7 +747,7 @@ void readDocument(const std::string& text, const std::string& fileName, bool str
                   std::map<std::string, std::unique_ptr<Symbol>>& parsed,
                   std::map<std::string, std::string>& extras, std::string& root) {
   json doc;
-  Parser p(fileName, parsed);
+  Parser p(fileName, parsed, Library::kMemoryFloor + Library::kMemoryPerByte * text.size());
   CheckedDomBuilder::SymbolRead onSymbol;
   if (streamed) {
     onSymbol = [&](const std::string& name, const json& def) {

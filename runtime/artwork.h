@@ -37,6 +37,9 @@ class Library {
   static constexpr int kMaxJsonDepth = 64;          // nested JSON arrays and objects
   static constexpr int kMaxNesting = 64;            // clips nested inside one symbol's clip
   static constexpr std::size_t kMaxClips = 100000;  // clips one symbol expands to
+  // The memory the symbols of one document may take: a floor and so much per byte of it.
+  static constexpr std::size_t kMemoryFloor = 64u << 20;
+  static constexpr std::size_t kMemoryPerByte = 64;
 
   // Parses one artwork document. Throws LoadError.
   void loadText(const std::string& text, const std::string& fileName);

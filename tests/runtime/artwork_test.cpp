@@ -157,9 +157,21 @@ struct Hostile {
   std::string reason;
 };
 
+// `count` copies of `item`, numbered by replacing "#" with the copy's number, comma-separated.
+std::string repeated(const std::string& item, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) {
+    std::string one = item;
+    if (auto at = one.find('#'); at != std::string::npos) one.replace(at, 1, std::to_string(i));
+    out += (i ? "," : "") + one;
+  }
+  return out;
+}
+
 // Documents made to crash or exhaust the loader: each must be a load error naming the place.
 std::vector<Hostile> hostileDocuments() {
   const std::string frameCap = "a frame is a whole number from 1 to 100000";
+  const std::string budget = "the artwork would take more than its memory budget";
   return {
       {"symbol containing itself", readFixture("hostile/self_cycle.json"),
        "/symbols/s/children/0/symbol", "symbol \"s\" contains itself (s > s)"},
@@ -189,6 +201,17 @@ std::vector<Hostile> hostileDocuments() {
        "a style is an object"},
       {"style that is an array", readFixture("hostile/style_array.json"), "/styles/a",
        "a style is an object"},
+      {"style whose children use the style", readFixture("hostile/style_recursion.json"),
+       "/symbols/a/children/0/children/0/children/0", "inline symbols nest deeper than 64 levels"},
+      {"style doubling its children", readFixture("hostile/style_doubling.json"),
+       "/symbols/a/children/0/children/0/children/0", "inline symbols nest deeper than 64 levels"},
+      {"one look copied into 3000 spans",
+       R"({"symbols": {"a": {"look": [)" + repeated(R"({"rect": [0, 0, 1, 1]})", 3000) +
+           R"(], "looks": [)" + repeated(R"({"frames": 1, "shapes": []})", 3000) + "]}}}",
+       "/symbols/a/looks/", budget},
+      {"3000 symbols of 100000 frames",
+       R"({"symbols": {)" + repeated(R"("s#": {"frames": 100000})", 3000) + "}}", "/symbols/s",
+       budget},
       {"unknown key nested 100000 deep",
        "{\"symbols\": {}, " + nested("\"x\": {", "", "}", 100000) + "}", "/x/x/x",
        "nested deeper than 64 levels"},
