@@ -82,8 +82,9 @@ bool parseOptions(int argc, char** argv, Options& out, std::string& error) {
     } else if (a == "--seed") {
       if (!value(v)) return false;
       double d;
-      if (!parseNumber(v, d) || d < 0 || d != std::floor(d)) {
-        error = "--seed takes a whole number";
+      // Whole numbers up to 2^53 are exact as doubles and fit the seed.
+      if (!parseNumber(v, d) || d < 0 || d != std::floor(d) || d > 9007199254740992.0) {
+        error = "--seed takes a whole number from 0 to 9007199254740992";
         return false;
       }
       out.seed = static_cast<std::uint64_t>(d);

@@ -43,6 +43,28 @@ void Room::exposeFields() {
   for (int k = 1; k <= cfg_.nextFlags; ++k) {
     field("inVar" + std::to_string(k), [this, k] { return rt::FieldValue(bool(inVar_[k])); });
   }
+  list("xpos", &xpos_);
+  list("ypos", &ypos_);
+  for (std::size_t t = 0; t < cfg_.hubs.size(); ++t) {
+    list(cfg_.hubs[t].name, [this, t] {
+      rt::FieldList out;
+      if (t < cfg_.hubs.size()) out.assign(cfg_.hubs[t].labels.begin(), cfg_.hubs[t].labels.end());
+      return out;
+    });
+  }
+  list("glowVarh", [this] {
+    const rt::Glow& g = cfg_.itemGlow;
+    char colour[8];
+    std::snprintf(colour, sizeof colour, "#%02x%02x%02x", g.colour.r, g.colour.g, g.colour.b);
+    return rt::FieldList{std::string(colour),
+                         g.alpha,
+                         g.blurX,
+                         g.blurY,
+                         g.strength,
+                         static_cast<double>(g.quality),
+                         g.inner,
+                         g.knockout};
+  });
   field(nm.backArray, [this] {
     std::string s;
     for (const auto& l : backArray_) s += (s.empty() ? "" : ",") + l;

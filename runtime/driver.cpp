@@ -45,33 +45,75 @@ bool isInside(const DisplayObject* obj, const DisplayObject* top) {
   return false;
 }
 
-// The visible hit area of an object and its visible descendants, on the stage.
-void visibleHitBox(const DisplayObject& node, Rect& acc, bool& empty) {
-  if (!node.visible) return;
-  Rect own;
-  bool has = node.tapEnabled && node.ownBounds(own);
-  if (has) {
-    Point a = node.localToStage({own.x, own.y});
-    Point b = node.localToStage({own.x + own.w, own.y + own.h});
-    Rect r{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
-    acc = unite(acc, r, empty);
-    empty = false;
-  }
-  for (auto& c : node.children()) visibleHitBox(*c, acc, empty);
+// The stage rectangle of a local one (scale may mirror it).
+Rect toStage(const DisplayObject& node, const Rect& r) {
+  Point a = node.localToStage({r.x, r.y});
+  Point b = node.localToStage({r.x + r.w, r.y + r.h});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
 }
 
-Rect clipToAncestors(const DisplayObject& obj, Rect r) {
-  for (const DisplayObject* at = &obj; at; at = at->parent()) {
-    if (!at->clipRect) continue;
-    Point a = at->localToStage({at->clipRect->x, at->clipRect->y});
-    Point b =
-        at->localToStage({at->clipRect->x + at->clipRect->w, at->clipRect->y + at->clipRect->h});
-    double x0 = std::max(r.x, std::min(a.x, b.x)), y0 = std::max(r.y, std::min(a.y, b.y));
-    double x1 = std::min(r.x + r.w, std::max(a.x, b.x)),
-           y1 = std::min(r.y + r.h, std::max(a.y, b.y));
-    r = {x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)};
+Rect intersect(const Rect& r, const Rect& c) {
+  double x0 = std::max(r.x, c.x), y0 = std::max(r.y, c.y);
+  double x1 = std::min(r.x + r.w, c.x + c.w), y1 = std::min(r.y + r.h, c.y + c.h);
+  return {x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)};
+}
+
+// The part of a stage rectangle that the node's clipping ancestors let through.
+Rect clipToAncestors(const DisplayObject& node, Rect r) {
+  for (const DisplayObject* at = node.parent(); at; at = at->parent()) {
+    if (at->clipRect) r = intersect(r, toStage(*at, *at->clipRect));
   }
   return r;
+}
+
+// One piece of graphics that a tap on an object may land on: a visible, tap-enabled node
+// of its subtree with own graphics, and where those lie on the stage.
+struct HitPart {
+  const DisplayObject* node;
+  Rect onStage;  // own bounds, clipped by ancestors and the stage
+  bool clippedAway = false;
+  bool offStage = false;
+};
+
+void addPart(const DisplayObject& node, const Rect& local, std::vector<HitPart>& out) {
+  HitPart part{&node, toStage(node, local)};
+  Rect clipped = clipToAncestors(node, part.onStage);
+  part.clippedAway = clipped.empty() && !part.onStage.empty();
+  Rect shown = intersect(clipped, {0, 0, Stage::kWidth, Stage::kHeight});
+  part.offStage = !clipped.empty() && shown.empty();
+  part.onStage = shown;
+  out.push_back(part);
+}
+
+// Each shape apart (a thin one is easily missed in the box of all), then the whole.
+void hitParts(const DisplayObject& node, std::vector<HitPart>& out) {
+  if (!node.visible) return;
+  Rect own;
+  if (node.tapEnabled && node.ownBounds(own)) {
+    if (node.hitArea) {
+      addPart(node, *node.hitArea, out);
+    } else {
+      if (const Look* look = node.look()) {
+        for (const Shape& shape : look->shapes) {
+          if (shape.hit) addPart(node, shape.bounds(), out);
+        }
+      }
+      addPart(node, own, out);
+    }
+  }
+  for (auto& c : node.children()) hitParts(*c, out);
+}
+
+// Candidate points of a stage rectangle: its centre first, then a grid over it.
+std::vector<Point> samples(const Rect& r) {
+  constexpr int kGrid = 9;
+  std::vector<Point> out{r.centre()};
+  for (int j = 0; j < kGrid; ++j) {
+    for (int i = 0; i < kGrid; ++i) {
+      out.push_back({r.x + r.w * (i + 0.5) / kGrid, r.y + r.h * (j + 0.5) / kGrid});
+    }
+  }
+  return out;
 }
 
 }  // namespace
@@ -97,37 +139,65 @@ DisplayObject* Driver::resolve(const std::string& path) {
 }
 
 Point Driver::tapPoint(DisplayObject& obj) {
-  if (!obj.onStage()) throw DriverError("\"" + obj.path() + "\" is not on the stage");
-  if (!obj.shownOnStage()) throw DriverError("\"" + obj.path() + "\" is hidden");
-  Rect box;
-  bool empty = true;
-  visibleHitBox(obj, box, empty);
-  if (!empty) box = clipToAncestors(obj, box);
-  if (empty || box.empty()) throw DriverError("\"" + obj.path() + "\" has no visible hit area");
-  return box.centre();
+  return aim(obj, true);
 }
 
-std::string Driver::tap(const std::string& path) {
+Point Driver::aim(DisplayObject& obj, bool mustHit) {
+  if (!obj.onStage()) throw DriverError("\"" + obj.path() + "\" is not on the stage");
+  if (!obj.shownOnStage()) throw DriverError("\"" + obj.path() + "\" is hidden");
+  std::vector<HitPart> parts;
+  hitParts(obj, parts);
+  bool anyShown = false, clipped = false, off = false;
+  Point firstShown;
+  for (const HitPart& part : parts) {
+    clipped = clipped || part.clippedAway;
+    off = off || part.offStage;
+    if (part.onStage.empty()) continue;
+    // A point of the part's own graphics (not a gap between the parts of a composite)
+    // where hit testing finds the object or something inside it.
+    for (Point p : samples(part.onStage)) {
+      if (!part.node->hitsOwn(part.node->stageToLocal(p))) continue;
+      if (!mustHit || isInside(rt_->hitTest(p), &obj)) return p;
+      if (!anyShown) firstShown = p;
+      anyShown = true;
+    }
+  }
+  const std::string name = "\"" + obj.path() + "\"";
+  if (anyShown) {
+    throw DriverError(name + " is covered: a tap on it hits \"" + rt_->hitTest(firstShown)->path() +
+                      "\"");
+  }
+  if (off) throw DriverError(name + " lies off the stage");
+  if (clipped) throw DriverError(name + " is clipped away by a container");
+  throw DriverError(name + " has no visible hit area");
+}
+
+void Driver::pointerOn(DisplayObject& obj, Point p) {
+  auto keep = obj.shared_from_this();
+  rt_->pointerMove(p);
+  // Over and out handlers of the move may have changed what lies there.
+  DisplayObject* hit = rt_->hitTest(p);
+  if (obj.ended() || !isInside(hit, &obj)) {
+    throw DriverError("a tap on \"" + obj.path() + "\" hits \"" + hit->path() + "\"");
+  }
+  rt_->pointerDown(p);
+}
+
+void Driver::tap(const std::string& path) {
   DisplayObject* obj = resolve(path);
   Point p = tapPoint(*obj);
-  auto keep = obj->shared_from_this();
-  DisplayObject* hit = rt_->hitTest(p);
-  std::string report;
-  if (!isInside(hit, obj)) report = "tap " + path + " hit " + hit->path();
-  rt_->pointerMove(p);
-  rt_->pointerDown(p);
+  pointerOn(*obj, p);
   rt_->pointerUp(p);
-  return report;
 }
 
 void Driver::press(const std::string& path) {
-  Point p = tapPoint(*resolve(path));
-  rt_->pointerMove(p);
-  rt_->pointerDown(p);
+  DisplayObject* obj = resolve(path);
+  pointerOn(*obj, tapPoint(*obj));
 }
 
 void Driver::release(const std::string& path) {
-  Point p = tapPoint(*resolve(path));
+  // A dragged clip may lie over the place of the release: it needs no hit.
+  Point p = aim(*resolve(path), false);
   rt_->pointerMove(p);
   rt_->pointerUp(p);
 }
@@ -143,9 +213,9 @@ void Driver::tapAt(double x, double y) {
 }
 
 void Driver::drag(const std::string& path, double x, double y, int steps) {
-  Point from = tapPoint(*resolve(path));
-  rt_->pointerMove(from);
-  rt_->pointerDown(from);
+  DisplayObject* obj = resolve(path);
+  Point from = tapPoint(*obj);
+  pointerOn(*obj, from);
   steps = std::max(steps, 1);
   for (int i = 1; i <= steps; ++i) {
     double t = static_cast<double>(i) / steps;
@@ -156,7 +226,7 @@ void Driver::drag(const std::string& path, double x, double y, int steps) {
 }
 
 void Driver::dragTo(const std::string& path, const std::string& to, int steps) {
-  Point target = tapPoint(*resolve(to));
+  Point target = aim(*resolve(to), false);
   drag(path, target.x, target.y, steps);
 }
 
@@ -191,8 +261,13 @@ FieldValue Driver::read(const std::string& target) {
     return *v;
   }
   if (head == "store" && !tail.empty()) {
-    auto store = rt_->stores().open(storeName_);
-    auto v = store ? store->get(tail) : std::nullopt;
+    // Through the game's own open store when it shows one; else a store opened to read.
+    std::optional<FieldValue> v;
+    if (Fields* f = rt_->fields("store")) {
+      v = f->readField(tail);
+    } else if (auto store = rt_->stores().open(storeName_)) {
+      if (auto d = store->get(tail)) v = *d;
+    }
     if (!v) return std::string("absent");
     return *v;
   }
@@ -242,6 +317,15 @@ FieldValue Driver::read(const std::string& target) {
     return t->text();
   }
   throw DriverError("unknown property \"" + prop + "\"");
+}
+
+std::optional<FieldList> Driver::readList(const std::string& target) {
+  auto dot = target.find('.');
+  if (dot == std::string::npos) return std::nullopt;
+  std::string head = target.substr(0, dot);
+  if (head != "shell" && head != "room") return std::nullopt;
+  Fields* f = rt_->fields(head);
+  return f ? f->readList(target.substr(dot + 1)) : std::nullopt;
 }
 
 namespace {
@@ -352,6 +436,26 @@ double num(const std::string& s, const char* what) {
   return std::get<double>(v);
 }
 
+// A number of a command within its range: anything outside is a bad script, never a cast
+// that overflows or a wait that never ends.
+double number(const std::string& s, const std::string& what, double lo, double hi) {
+  double d = num(s, what.c_str());
+  if (d < lo || d > hi) {
+    throw ScriptError{
+        2, what + " must be from " + fieldText(lo) + " to " + fieldText(hi) + ", not " + s};
+  }
+  return d;
+}
+
+int whole(const std::string& s, const std::string& what, int lo, int hi) {
+  double d = number(s, what, lo, hi);
+  if (d != std::floor(d)) throw ScriptError{2, what + " must be a whole number, not " + s};
+  return static_cast<int>(d);
+}
+
+constexpr double kMaxCoordinate = 1e6;
+constexpr int kMaxFrames = static_cast<int>(Driver::kMaxWaitMs / 1000 * Runtime::kFps);
+
 }  // namespace
 
 std::string Driver::dump(const std::string& path) {
@@ -376,16 +480,13 @@ int Driver::run(std::istream& script, std::ostream& out, std::ostream& err) {
       };
       if (cmd == "wait") {
         need(1, 1);
-        double ms = num(w[1], "wait");
-        if (ms < 0) throw ScriptError{2, "wait takes a time of 0 or more"};
-        wait(ms);
+        wait(number(w[1], "wait", 0, kMaxWaitMs));
       } else if (cmd == "frames") {
         need(1, 1);
-        frames(static_cast<int>(num(w[1], "frames")));
+        frames(whole(w[1], "frames", 0, kMaxFrames));
       } else if (cmd == "tap") {
         need(1, 1);
-        std::string r = tap(w[1]);
-        if (!r.empty()) out << "line " << lineNo << ": " << r << "\n";
+        tap(w[1]);
       } else if (cmd == "press") {
         need(1, 1);
         press(w[1]);
@@ -394,17 +495,20 @@ int Driver::run(std::istream& script, std::ostream& out, std::ostream& err) {
         release(w[1]);
       } else if (cmd == "move") {
         need(2, 2);
-        move(num(w[1], "x"), num(w[2], "y"));
+        move(number(w[1], "x", -kMaxCoordinate, kMaxCoordinate),
+             number(w[2], "y", -kMaxCoordinate, kMaxCoordinate));
       } else if (cmd == "tapat") {
         need(2, 2);
-        tapAt(num(w[1], "x"), num(w[2], "y"));
+        tapAt(number(w[1], "x", -kMaxCoordinate, kMaxCoordinate),
+              number(w[2], "y", -kMaxCoordinate, kMaxCoordinate));
       } else if (cmd == "drag") {
         need(3, 4);
-        drag(w[1], num(w[2], "x"), num(w[3], "y"),
-             w.size() > 4 ? static_cast<int>(num(w[4], "steps")) : 10);
+        drag(w[1], number(w[2], "x", -kMaxCoordinate, kMaxCoordinate),
+             number(w[3], "y", -kMaxCoordinate, kMaxCoordinate),
+             w.size() > 4 ? whole(w[4], "steps", 1, kMaxSteps) : 10);
       } else if (cmd == "dragto") {
         need(2, 3);
-        dragTo(w[1], w[2], w.size() > 3 ? static_cast<int>(num(w[3], "steps")) : 10);
+        dragTo(w[1], w[2], w.size() > 3 ? whole(w[3], "steps", 1, kMaxSteps) : 10);
       } else if (cmd == "key") {
         need(1, 1);
         if (w[1] != "back") throw ScriptError{2, "the only key is back"};
@@ -430,7 +534,7 @@ int Driver::run(std::istream& script, std::ostream& out, std::ostream& err) {
             return 1;
           }
         } else {
-          double limit = w.size() > 4 ? num(w[4], "until's time") : 10000;
+          double limit = w.size() > 4 ? number(w[4], "until's time", 0, kMaxWaitMs) : 10000;
           double start = rt_->clock().now();
           while (true) {
             FieldValue got;
@@ -455,7 +559,8 @@ int Driver::run(std::istream& script, std::ostream& out, std::ostream& err) {
         }
       } else if (cmd == "print") {
         need(1, 1);
-        out << w[1] << " = " << fieldText(read(w[1])) << "\n";
+        auto list = readList(w[1]);
+        out << w[1] << " = " << (list ? fieldText(*list) : fieldText(read(w[1]))) << "\n";
       } else if (cmd == "dump") {
         need(0, 1);
         out << dump(w.size() > 1 ? w[1] : "");

@@ -30,9 +30,10 @@ class Driver {
 
   void wait(double ms);
   void frames(int n);
-  // Pointer down and up at the centre of the object's visible hit area, through real hit
-  // testing. Returns the path of what was hit when that is not the object (or inside it).
-  std::string tap(const std::string& path);
+  // Pointer down and up at a point of the object's own hit area (or a visible
+  // descendant's) where real hit testing finds the object or something inside it. Throws
+  // DriverError, saying what was hit or why nothing can be, when there is no such point.
+  void tap(const std::string& path);
   void press(const std::string& path);
   void release(const std::string& path);
   void move(double x, double y);
@@ -46,17 +47,28 @@ class Driver {
   // Reads a TARGET: screen, view, shell.NAME, room.NAME, store.KEY, PATH.prop, links.count,
   // links.last, music.playing, ads.shown.
   FieldValue read(const std::string& target);
+  // A list field of the shell or the room (shell.NAME, room.NAME), whole; none otherwise.
+  std::optional<FieldList> readList(const std::string& target);
   // Finds an object by dotted path; a bare name must name exactly one object on the stage.
   DisplayObject* resolve(const std::string& path);
-  // Where a tap on the object lands (the centre of its visible hit area).
+  // Where a tap on the object lands (see tap()); throws DriverError when nowhere.
   Point tapPoint(DisplayObject& obj);
   std::string dump(const std::string& path = "");
 
   // Runs a whole script. Returns 0 when every expectation held, 1 at the first failed one,
-  // 2 for a bad script.
+  // 2 for a bad script (an unknown command, a number out of its range).
   int run(std::istream& script, std::ostream& out, std::ostream& err);
 
+  // The longest stretch of virtual time one wait, frames or until may cover: an hour.
+  static constexpr double kMaxWaitMs = 3600000;
+  static constexpr int kMaxSteps = 1000;  // drag steps
+
  private:
+  // A point of the object's own graphics; with `mustHit`, one where a tap reaches it.
+  Point aim(DisplayObject& obj, bool mustHit);
+  // Moves the pointer to `p` and presses there, if the object is still what is hit.
+  void pointerOn(DisplayObject& obj, Point p);
+
   Factory factory_;
   std::string storeName_;
   std::unique_ptr<Runtime> rt_;

@@ -129,6 +129,8 @@ class Mainclass : public rt::Clip, public rt::Fields, public common::ShellApi {
   void decorefun();
   void openLink(const std::string& url);
   const ShellSettings& settings() const { return settings_; }
+  // The progress store's keys as the open store holds them ("absent" when never written).
+  rt::Fields& storeFields() { return storeFields_; }
 
  protected:
   void created() override;
@@ -153,6 +155,7 @@ class Mainclass : public rt::Clip, public rt::Fields, public common::ShellApi {
   rt::DisplayObject* shellPart(const std::string& name);
 
   ShellSettings settings_;
+  rt::Fields storeFields_;
   bool panelOpen_ = false;
   bool levelHasClock_ = false;  // whether the level shown has a clock to pause and resume
   bool stageSet_ = false;

@@ -211,6 +211,18 @@ void Mainclass::registerFields() {
   field("loadedval", [this] { return rt::FieldValue(preloader ? preloader->loadedval : 0.0); });
   field("txtPerct", [this] { return rt::FieldValue(preloader ? preloader->txtPerct : 0.0); });
   field("loadingVar", [this] { return rt::FieldValue(preloader && preloader->loadingVar); });
+
+  std::vector<std::string> keys{"selectCnt"};
+  for (int n = 1; n <= kClockLevels; ++n) {
+    keys.push_back("gameScore" + std::to_string(n));
+    keys.push_back("timeCount" + std::to_string(n));
+  }
+  for (const std::string& k : keys) {
+    storeFields_.field(k, [this, k] {
+      std::optional<double> v = sharedObj ? sharedObj->get(k) : std::nullopt;
+      return v ? rt::FieldValue(*v) : rt::FieldValue(std::string("absent"));
+    });
+  }
 }
 
 }  // namespace shell

@@ -60,10 +60,12 @@ std::optional<int> Mainclass::storedInt(const std::string& k) const {
   if (!sharedObj) return std::nullopt;
   std::optional<double> v = sharedObj->get(k);
   if (!v) return std::nullopt;
-  if (!std::isfinite(*v) || std::floor(*v) != *v || *v < std::numeric_limits<int>::min() ||
+  // Scores and times are counts: a negative one would make every later score 0.
+  if (!std::isfinite(*v) || std::floor(*v) != *v || *v < 0 ||
       *v > std::numeric_limits<int>::max()) {
     std::cerr << "wendlow: store \"Wendlow\": " << k << " = " << *v
-              << " is not a whole 32-bit number; ignored\n";
+              << " is not a whole number from 0 to " << std::numeric_limits<int>::max()
+              << "; ignored\n";
     return std::nullopt;
   }
   return static_cast<int>(*v);

@@ -35,6 +35,10 @@ void start(rt::Runtime& rt) {
     auto s = weak.lock();
     return s ? s.get() : nullptr;
   });
+  rt.exposeFields("store", [weak]() -> rt::Fields* {
+    auto s = weak.lock();
+    return s ? &s->storeFields() : nullptr;
+  });
   rt.exposeFields("room", [weak]() -> rt::Fields* {
     auto s = weak.lock();
     return s ? dynamic_cast<rt::Fields*>(s->bgClip.get()) : nullptr;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <vector>
 
 #include "runtime/fakes.h"
 
@@ -12,14 +13,29 @@ namespace {
 class Game : public rt::Clip, public rt::Fields {
  public:
   int taps = 0;
+  int ringTaps = 0;
   bool solved = false;
+  std::vector<double> marks{0, 1.5, 2};
+  std::vector<std::string> names{"", "a", "b"};
   void start() {
     field("taps", &taps);
+    field("ringTaps", &ringTaps);
     field("solved", &solved);
+    list("marks", &marks);
+    list("names", &names);
     child("btn")->on(rt::Ev::Down, "tap", [this](rt::PointerEvent&) {
       taps++;
       if (taps == 2) gotoAndStop("won");
     });
+    if (auto* ring = child("ring"))
+      ring->on(rt::Ev::Down, "tap", [this](rt::PointerEvent&) { ringTaps++; });
+  }
+};
+
+// The store as the application holds it open.
+struct OpenStore : rt::Fields {
+  OpenStore() {
+    field("gameScore1", [] { return rt::FieldValue(7.0); });
   }
 };
 
@@ -29,7 +45,11 @@ const char* kArt = R"({"symbols": {"Game": {
     {"name": "btn", "box": [100, 100, 200, 80], "fill": "#3366cc", "caption": "Press", "frames": "play"},
     {"name": "cover", "box": [0, 0, 50, 50], "fill": "#000000", "visible": false},
     {"name": "twin", "box": [600, 0, 10, 10], "fill": "#000000", "frames": "play"},
-    {"name": "box", "children": [{"name": "twin", "box": [0, 0, 10, 10], "fill": "#000000"}], "frames": "play"}
+    {"name": "box", "children": [{"name": "twin", "box": [0, 0, 10, 10], "fill": "#000000"}], "frames": "play"},
+    {"name": "ring", "at": [100, 300], "frames": "play", "children": [
+      {"name": "left", "box": [0, 0, 40, 40], "fill": "#000000"},
+      {"name": "right", "box": [160, 0, 40, 40], "fill": "#000000"}]},
+    {"name": "far", "box": [1300, 100, 50, 50], "fill": "#000000"}
   ]}}})";
 
 rt::Driver::Factory factory() {
@@ -44,6 +64,8 @@ rt::Driver::Factory factory() {
     Game* game = static_cast<Game*>(g.get());
     r->exposeFields("shell", [game] { return static_cast<rt::Fields*>(game); });
     r->exposeFields("room", [game] { return static_cast<rt::Fields*>(game); });
+    static OpenStore store;
+    r->exposeFields("store", [] { return static_cast<rt::Fields*>(&store); });
     return r;
   };
 }
@@ -80,7 +102,23 @@ TEST(Driver, ScriptsPassFailAndReportTheLine) {
       {"expect shell.nothing == 1\n", 1, "shell has no field \"nothing\""},
       {"until shell.taps == 1 500\n", 1, "within 500 ms"},
       {"expect links.count == 0\nexpect music.playing == false\nexpect ads.shown == 0\n", 0, ""},
-      {"expect store.gameScore1 == \"absent\"\n", 0, ""},
+      // The store is read through the application's open store, not opened again.
+      {"expect store.gameScore1 == 7\nexpect store.timeCount1 == \"absent\"\n", 0, ""},
+      // Numbers out of their range are a bad script, with its line.
+      {"frames 1e10\n", 2, "line 1: frames must be from 0 to 108000, not 1e10"},
+      {"frames 2.5\n", 2, "frames must be a whole number"},
+      {"wait 10\nwait 1e300\n", 2, "line 2: wait must be from 0 to 3600000"},
+      {"wait 22147483647000\n", 2, "wait must be from 0 to 3600000"},
+      {"wait -1\n", 2, "wait must be from 0"},
+      {"until shell.taps == 1 1e12\n", 2, "until's time must be from 0 to 3600000"},
+      {"drag btn 10 10 0\n", 2, "steps must be from 1 to 1000"},
+      {"tapat 1e300 0\n", 2, "x must be from -1000000 to 1000000"},
+      {"wait 3600000\nframes 108000\n", 0, ""},
+      // Lists: whole, by element, by size.
+      {"expect room.marks.1 == 1.5\nexpect room.marks.length == 3\nexpect room.names.2 == "
+       "\"b\"\n",
+       0, ""},
+      {"expect room.marks.3 == 0\n", 1, "room has no field \"marks.3\""},
   };
   for (const Case& c : cases) {
     std::string err;
@@ -89,17 +127,49 @@ TEST(Driver, ScriptsPassFailAndReportTheLine) {
   }
 }
 
-TEST(Driver, TapReportsWhatWasHitWhenCovered) {
+TEST(Driver, PrintShowsValuesAndLists) {
   std::string out;
-  EXPECT_EQ(run("tapat 10 10\n", nullptr, &out), 0);
+  EXPECT_EQ(run("print room.marks\nprint room.names\nprint shell.taps\n", nullptr, &out), 0);
+  EXPECT_EQ(out, "room.marks = [0, 1.5, 2]\nroom.names = [\"\", \"a\", \"b\"]\nshell.taps = 0\n");
+}
+
+TEST(Driver, TapAimsAtTheObjectsOwnGraphicsAndFailsWhenItCannotReachIt) {
+  // A composite whose centre lies between its parts is still tapped on a part.
+  std::string err;
+  EXPECT_EQ(run("tap ring\nexpect shell.ringTaps == 1\n", &err), 0) << err;
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"tap far\n", "line 1: \"game.far\" lies off the stage"},
+      {"tap cover\n", "line 1: \"game.cover\" is hidden"},
+      {"press cover\n", "\"game.cover\" is hidden"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(run(c.script, &err), 1) << c.script;
+    EXPECT_NE(err.find(c.message), std::string::npos) << c.script << " -> " << err;
+  }
+
   rt::Driver d(factory());
   auto* cover = d.resolve("cover");
   cover->visible = true;
-  cover->x = 180;
+  cover->x = 180;  // over the button's centre only: the rest of it is still tapped
   cover->y = 115;
-  std::string r = d.tap("btn");
-  EXPECT_NE(r.find("hit game.cover"), std::string::npos) << r;
-  EXPECT_EQ(std::get<double>(d.read("shell.taps")), 0);
+  d.tap("btn");
+  EXPECT_EQ(std::get<double>(d.read("shell.taps")), 1);
+  cover->scaleX = cover->scaleY = 10;  // now over all of it
+  cover->x = cover->y = 0;
+  try {
+    d.tap("btn");
+    ADD_FAILURE() << "a covered button was tapped";
+  } catch (const rt::DriverError& e) {
+    EXPECT_NE(
+        std::string(e.what()).find("\"game.btn\" is covered: a tap on it hits \"game.cover\""),
+        std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(std::get<double>(d.read("shell.taps")), 1);
 }
 
 TEST(Driver, RestartStartsAFreshApplication) {

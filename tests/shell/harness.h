@@ -83,10 +83,8 @@ class Game {
     sh().gotoScreen("addlevel");
     rt().advance(20);
   }
-  void tap(const std::string& path) {
-    std::string hit = driver_->tap(path);
-    ASSERT_EQ(hit, "") << "tap on " << path << " hit " << hit;
-  }
+  // A tap that must reach the object (rt::DriverError says what it hit instead).
+  void tap(const std::string& path) { driver_->tap(path); }
   void restart() { driver_->restart(); }
 
  private:

@@ -128,6 +128,8 @@ TEST(Store, LoadAcceptsOnlySaneValues) {
       {"selectCnt", nan, 6},    {"selectCnt", -inf, 6}, {"gameScore3", 714285, 714285},
       {"gameScore3", 1.5, 0},   {"gameScore3", nan, 0}, {"gameScore3", 3e9, 0},
       {"timeCount5", 125, 125}, {"timeCount5", inf, 0}, {"timeCount5", -3e9, 0},
+      {"timeCount5", -5, 0},    {"gameScore3", -1, 0},  {"timeCount5", 0, 0},
+      {"selectCnt", 1, 1},      {"selectCnt", 10, 10},  {"selectCnt", -2, 6},
   };
   for (const Case& c : cases) {
     Game g;
@@ -180,8 +182,8 @@ TEST(Clock, RoomStartWhilePanelIsOpenIsIgnoredAndLeftRoomsStartNothing) {
   Game g;
   g.toTitle();
   g.startLevel(3);
-  g.tap("options");  // before the room's own start 100 ms after entry
-  g.rt().advance(3000);
+  g.tap("options");      // before the room's own start 100 ms after entry
+  g.rt().advance(3000);  // the panel has slid in
   EXPECT_EQ(g.sh().timeCount[3], 0);
   EXPECT_FALSE(g.rt().clock().running(g.sh().tId[3]));
   g.tap("closeOp");
@@ -195,6 +197,7 @@ TEST(Clock, RoomStartWhilePanelIsOpenIsIgnoredAndLeftRoomsStartNothing) {
 
   // Left for the level select before the room's start: it never starts the clock.
   g.tap("options");
+  g.rt().advance(500);  // the panel slides in
   g.tap("levelSelectBtn");
   g.startLevel(4);
   g.sh().gotoScreen("levelpage");
@@ -210,6 +213,7 @@ TEST(Clock, PanelOpenAcrossTheLevelsEndDoesNotStartItsClockAgain) {
   ASSERT_EQ(g.sh().timeCount[3], 2);
   // The panel opened just before the exit sequence scores the level.
   g.tap("options");
+  g.rt().advance(500);  // the panel slides in
   g.sh().options()->visible = false;
   g.sh().scoreFunc(3);
   g.sh().incFunc();

@@ -257,6 +257,7 @@ TEST(LevelStart, RoomsAreCreatedByClassNameAndKeepTheirClockCount) {
   g.rt().advance(100 + 3000);
   EXPECT_EQ(g.sh().timeCount[3], 3);
   g.tap("options");
+  g.rt().advance(500);  // the panel slides in
   g.tap("menuBtn");
   EXPECT_EQ(g.screen(), "playPage");
   g.startLevel(3);
@@ -321,14 +322,18 @@ TEST(Screens, OphideCoversTheOptionsButton) {
   g.toTitle();
   g.startLevel(3);
   g.rt().advance(100);
+  const rt::Point at = g.drv().tapPoint(*g.find("options"));
   g.sh().ophide()->visible = true;  // a room's close-up is open
-  EXPECT_NE(g.drv().tap("options"), "");
+  EXPECT_THROW(g.drv().tap("options"), rt::DriverError);
+  g.drv().tapAt(at.x, at.y);
   EXPECT_FALSE(g.sh().panelOpen());
   g.sh().ophide()->visible = false;
   g.tap("options");
   EXPECT_TRUE(g.sh().panelOpen());
   // While the panel is open the backdrop swallows taps meant for the room and the button.
-  EXPECT_NE(g.drv().tap("options"), "");
+  EXPECT_THROW(g.drv().tap("options"), rt::DriverError);
+  g.drv().tapAt(at.x, at.y);
+  EXPECT_TRUE(g.sh().panelOpen());
 }
 
 }  // namespace

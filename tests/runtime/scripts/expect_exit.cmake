@@ -1,5 +1,6 @@
 # Runs a headless script (or, with WINDOW, the windowed game) and checks the exit code and,
-# with EXPECT_ERR, that the output holds that text. ASSETS replaces the game's artwork.
+# with EXPECT_ERR, that the output holds that text. ASSETS replaces the game's artwork;
+# ARGS adds options, separated by ",".
 file(REMOVE_RECURSE ${STORE})
 set(mode --headless --script ${SCRIPT})
 if(WINDOW)
@@ -9,7 +10,8 @@ set(assets)
 if(ASSETS)
   set(assets --assets ${ASSETS})
 endif()
-execute_process(COMMAND ${BIN} ${mode} --store ${STORE} ${assets} TIMEOUT 120
+string(REPLACE "," ";" more "${ARGS}")
+execute_process(COMMAND ${BIN} ${mode} --store ${STORE} ${assets} ${more} TIMEOUT 120
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")
 if(NOT rc EQUAL EXPECT)
