@@ -3,6 +3,7 @@
 // fakes.h. Game code sees only these interfaces.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -60,6 +61,18 @@ class Http {
   // Starts a GET; `done` runs exactly once from a later poll() unless cancelled. Returns a
   // nonzero id.
   virtual RequestId get(const std::string& url, std::function<void(HttpResult)> done) = 0;
+  // Like get(), but a body that passes `maxBytes` is a failure, and a service that can
+  // stops the download as soon as it does. This one only checks the finished body.
+  virtual RequestId getAtMost(const std::string& url, std::size_t maxBytes,
+                              std::function<void(HttpResult)> done) {
+    return get(url, [maxBytes, done = std::move(done)](HttpResult r) {
+      if (r.ok && r.body.size() > maxBytes) {
+        r = HttpResult{
+            false, r.status, {}, "body larger than " + std::to_string(maxBytes) + " bytes"};
+      }
+      done(std::move(r));
+    });
+  }
   // Cancels a pending request: its callback never runs. Unknown ids are ignored.
   virtual void cancel(RequestId id) = 0;
   // Moves transfers on and delivers finished ones. Waits up to `waitMs` for activity.

@@ -107,6 +107,10 @@ void Mainclass::frame1() {
 }
 
 void Mainclass::leaveGame() {
+  // The visit ends with the game screen, whatever shows the next screen (a package's
+  // action included): no clock of the level runs on.
+  stopClock(lev);
+  if (downloadPending()) restoreVisitTime();
   ++starts_;
   if (rt::Runtime* rt = runtime()) {
     if (request_) rt->http().cancel(request_);
@@ -305,6 +309,8 @@ void Mainclass::startFunc() {
   }
 
   setVisible(loader, true);
+  visitLevel_ = lev;
+  visitTime_ = lev <= kClockLevels ? timeCount[static_cast<std::size_t>(lev)] : 0;
   const std::string url = lev <= 10 ? URLArray[static_cast<std::size_t>(lev)] : std::string();
   if (url.empty()) {  // no content for this level
     levelHasClock_ = false;
@@ -313,9 +319,11 @@ void Mainclass::startFunc() {
   const std::uint64_t start = starts_;
   const int level = lev;
   std::weak_ptr<rt::DisplayObject> self = weak_from_this();
-  request_ = rt.http().get(url, [this, self, start, level](rt::HttpResult r) {
-    if (auto keep = self.lock(); keep && !ended()) onBytesComplete(start, level, std::move(r));
-  });
+  request_ = rt.http().getAtMost(url, settings_.packageMaxBytes,
+                                 [this, self, start, level](rt::HttpResult r) {
+                                   if (auto keep = self.lock(); keep && !ended())
+                                     onBytesComplete(start, level, std::move(r));
+                                 });
 }
 
 }  // namespace shell

@@ -148,6 +148,9 @@ class Mainclass : public rt::Clip, public rt::Fields, public common::ShellApi {
   void leaveGame();
   // A downloaded level whose package failed: said on stderr; the level counts no time.
   void refuse(int level, const std::string& why);
+  // Puts back the time the downloaded level had when its visit began (the package never
+  // showed, so the visit counts no time).
+  void restoreVisitTime();
   void runPackageTap(rt::PointerEvent& e);
   void runPackageRule(const PkgRule& rule);
   bool packageCondition(const PkgCondition& c) const;
@@ -162,6 +165,8 @@ class Mainclass : public rt::Clip, public rt::Fields, public common::ShellApi {
   std::uint64_t starts_ = 0;  // counts level starts, so that late completions are dropped
   rt::RequestId request_ = 0;
   rt::LoadId load_ = 0;
+  int visitLevel_ = 0;  // the downloaded level whose package is awaited, or 0
+  int visitTime_ = 0;   // its time when the visit began
   rt::TweenId quitFade_ = 0;
   std::shared_ptr<PackageActions> actions_;
   std::set<std::size_t> firedChecks_;

@@ -28,13 +28,15 @@ void Mainclass::optionsFunc() {
     wireButton(panelPart(panel, "menuBtn"), rt::Ev::Click, "menuFunc", [this] { menuFunc(); });
   }
   wireButton(panelPart(panel, "sound"), rt::Ev::Click, "muteFunc", [this] { muteFunc(); });
-  if (auto* w = panelPart(panel, "walk_mc")) {
-    w->on(rt::Ev::Click, "walkFun", [this](rt::PointerEvent&) { walkFun(); });
-  }
+  wireButton(panelPart(panel, "walk_mc"), rt::Ev::Click, "walkFun", [this] { walkFun(); });
   wireButton(panelPart(panel, "levelSelectBtn"), rt::Ev::Click, "optionsLevSel",
              [this] { optionsLevSel(); });
   if (auto* s = panelPart(panel, "sound"); s && s->asClip())
     s->asClip()->gotoAndStop(soundVar ? 2 : 1);
+  // Only a level whose clock runs, or runs once the panel closes, has one to pause.
+  if (auto* note = panelPart(panel, "clockNote"); note && note->asText()) {
+    note->asText()->setText(levelHasClock_ ? "The level's clock is paused" : "");
+  }
 }
 
 void Mainclass::closeOptionsPanel() {

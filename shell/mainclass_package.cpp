@@ -20,6 +20,14 @@ void Mainclass::refuse(int level, const std::string& why) {
   // even one that closing the panel started while the download was pending.
   levelHasClock_ = false;
   stopClock(level);
+  restoreVisitTime();
+}
+
+void Mainclass::restoreVisitTime() {
+  if (visitLevel_ >= 1 && visitLevel_ <= kClockLevels) {
+    timeCount[static_cast<std::size_t>(visitLevel_)] = visitTime_;
+  }
+  visitLevel_ = 0;
 }
 
 void Mainclass::onBytesComplete(std::uint64_t start, int level, rt::HttpResult result) {
@@ -81,6 +89,7 @@ void Mainclass::onChildComplete(std::uint64_t start, int level, std::shared_ptr<
   firedChecks_.clear();
   ldr->on(rt::Ev::Down, "package", [this](rt::PointerEvent& e) { runPackageTap(e); });
   cont->addChild(ldr);
+  visitLevel_ = 0;  // the package shows: time counts from here on
   startClock(level);
 }
 

@@ -1,5 +1,6 @@
 #include "shell/preloader.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/runtime.h"
@@ -22,6 +23,8 @@ void PreloaderClass::loadStep() {
   double pct = (std::isfinite(total) && total > 0) ? std::floor(loaded / total * 100 + 0.5) : 100;
   if (!std::isfinite(pct)) pct = 0;
   txtPerct = pct;
+  // The bar shows the loaded percentage, empty at 0 and full at 100.
+  if (auto* bar = child("bar")) bar->scaleX = std::clamp(txtPerct, 0.0, 100.0) / 100;
   if (txtPerct > loadedval) loadedval += 1;
   if (loadedval >= 100 && txtPerct >= 100 && !loadingVar) {
     loadingVar = true;

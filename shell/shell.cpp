@@ -4,6 +4,7 @@
 
 #include "shell/link_buttons.h"
 #include "shell/mainclass.h"
+#include "shell/parts_check.h"
 #include "shell/preloader.h"
 
 namespace shell {
@@ -22,6 +23,7 @@ void registerClasses(rt::ClassRegistry& classes) {
 }
 
 void start(rt::Runtime& rt) {
+  checkShellParts(rt.library());
   std::shared_ptr<rt::Clip> clip = rt.createClass("Mainclass");
   auto shell = std::dynamic_pointer_cast<Mainclass>(clip);
   if (!shell) {

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <strings.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -164,7 +165,7 @@ struct CurlHttp::Impl {
     set(CURLOPT_SSL_VERIFYHOST, 2L);
     set(CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs);
     set(CURLOPT_TIMEOUT_MS, totalTimeoutMs);
-    set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
+    set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.maxBytes));
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_USERAGENT, "Wendlow");
     set(CURLOPT_WRITEFUNCTION, &onBody);
@@ -234,11 +235,16 @@ CurlHttp::~CurlHttp() {
 }
 
 rt::RequestId CurlHttp::get(const std::string& url, std::function<void(rt::HttpResult)> done) {
+  return getAtMost(url, impl_->maxBytes, std::move(done));
+}
+
+rt::RequestId CurlHttp::getAtMost(const std::string& url, std::size_t maxBytes,
+                                  std::function<void(rt::HttpResult)> done) {
   Impl& d = *impl_;
   auto t = std::make_unique<Transfer>();
   t->id = d.next++;
   t->done = std::move(done);
-  t->maxBytes = d.maxBytes;
+  t->maxBytes = std::min(maxBytes, d.maxBytes);
   t->early = d.start(*t, url);
   const rt::RequestId id = t->id;
   d.running.emplace(id, std::move(t));

@@ -31,6 +31,9 @@ class CurlHttp : public rt::Http {
   // A request that cannot even start (bad address, scheme not allowed) still gets its
   // failure through a later poll().
   rt::RequestId get(const std::string& url, std::function<void(rt::HttpResult)> done) override;
+  // The transfer stops as soon as the body passes the smaller of `maxBytes` and the cap.
+  rt::RequestId getAtMost(const std::string& url, std::size_t maxBytes,
+                          std::function<void(rt::HttpResult)> done) override;
   void cancel(rt::RequestId id) override;
   // Runs the transfers, waiting up to `waitMs` for network activity while any is running
   // (it returns at once when nothing is pending), then delivers the transfers that had

@@ -111,6 +111,7 @@ class Opener {
     };
     if (haveTable) {
       if (Outcome o = prepareAll(); o != Outcome::Ok) return o;
+      if (Outcome o = writeTest(out); o != Outcome::Ok) return o;
     }
     // Where WAL is not possible SQLite keeps its rollback journal, which is as safe.
     std::vector<std::string> ignored;
@@ -126,6 +127,37 @@ class Opener {
   const std::string& why() const { return why_; }
 
  private:
+  // Writes, overwrites and removes a key in a transaction that is then rolled back, so
+  // the file is left as it was. A store that refuses this (a trigger raising an error, a
+  // constraint) would lose every save: it is not a usable store. Busy, read-only and disk
+  // errors say nothing about the file; they are left to the flushes to report.
+  Outcome writeTest(Opened& out) {
+    static const char* const kProbe = "wendlow.write-test";
+    std::vector<std::string> ignored;
+    if (Outcome o = rows("BEGIN", ignored); o != Outcome::Ok) return o;
+    int rc = SQLITE_OK;
+    auto step = [&](sqlite3_stmt* s, bool withValue) {
+      if (rc != SQLITE_OK) return;
+      sqlite3_reset(s);
+      sqlite3_clear_bindings(s);
+      rc = sqlite3_bind_text(s, 1, kProbe, -1, SQLITE_STATIC);
+      if (rc == SQLITE_OK && withValue) rc = sqlite3_bind_double(s, 2, 1);
+      if (rc == SQLITE_OK) rc = sqlite3_step(s) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db_);
+      sqlite3_reset(s);
+    };
+    step(out.upsert.get(), true);  // a new key
+    step(out.upsert.get(), true);  // the same key again: an update
+    step(out.erase.get(), false);
+    const std::string error = rc == SQLITE_OK ? "" : sqlite3_errmsg(db_);
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    const int primary = rc & 0xff;
+    if (primary != SQLITE_CONSTRAINT && primary != SQLITE_ERROR && primary != SQLITE_MISMATCH) {
+      return Outcome::Ok;  // inconclusive: the store is used as before, its flush reports
+    }
+    why_ = "it refuses writes: " + error;
+    return Outcome::NotAStore;
+  }
+
   Outcome fail(int rc) {
     why_ = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
     return classify(rc);

@@ -149,29 +149,60 @@ TEST(Packages, LoadFinishingWhileThePanelIsOpenStartsTheClockOnlyWhenItCloses) {
   EXPECT_EQ(g.sh().timeCount[7], 2);
 }
 
-TEST(Packages, AFailedPackageCountsNoTimeEvenAfterThePanelCloses) {
-  auto s = packageSettings(kUrl6, shell::sha256Hex(samplePackage(6)), kUrl7, "");
-  PackageGame g(s);
+TEST(Packages, APackageThatNeverShowsLeavesTheLevelsTimeAsBeforeTheVisit) {
+  for (bool refused : {true, false}) {
+    auto s = packageSettings(kUrl6, shell::sha256Hex(samplePackage(6)), kUrl7, "");
+    PackageGame g(s);
+    g.stored()["timeCount6"] = 40;  // an earlier visit's time
+    g.restart();
+    g.toTitle();
+    g.startLevel(6);
+    // Closed while the download is pending: the clock runs while the package is awaited.
+    g.tap("options");
+    g.rt().advance(600);
+    g.tap("closeOp");
+    g.rt().advance(2000);
+    EXPECT_EQ(g.sh().timeCount[6], 42);
+    if (refused) {
+      rt::Bytes tampered = samplePackage(6);
+      tampered[10] ^= 0x01;
+      g.fx().http->respond(g.fx().http->requests[0].id, okBody(tampered));
+      g.rt().advance(1);
+      EXPECT_EQ(g.sh().timeCount[6], 40);
+      // From the refusal on, neither the running clock nor a later close of the panel counts.
+      g.tap("options");
+      g.rt().advance(600);
+      g.tap("closeOp");
+      g.rt().advance(3000);
+      EXPECT_TRUE(g.find("loader_mc")->visible);
+    } else {
+      // Left while still pending.
+      g.tap("options");
+      g.rt().advance(600);
+      g.tap("levelSelectBtn");
+      g.rt().advance(3000);
+    }
+    EXPECT_EQ(g.sh().timeCount[6], 40) << (refused ? "refused" : "left while pending");
+    EXPECT_FALSE(g.rt().clock().running(g.sh().tId[6]));
+  }
+}
+
+TEST(Packages, AScreenShownByAPackageEndsTheLevelsVisit) {
+  const std::string doc =
+      R"({"symbols": {"r": {"children": [{"name": "quit", "box": [100, 100, 300, 200], "fill": "#884422"}]}},)"
+      R"( "root": "r", "actions": {"taps": [{"on": "quit", "do": [{"screen": "levelpage"}]}]}})";
+  const rt::Bytes pkg(doc.begin(), doc.end());
+  PackageGame g(packageSettings(kUrl6, shell::sha256Hex(pkg), kUrl7, ""));
+  g.fx().http->serve(kUrl6, okBody(pkg));
   g.toTitle();
   g.startLevel(6);
-  // Closed while the download is pending: the clock runs until the package fails.
-  g.tap("options");
-  g.rt().advance(600);
-  g.tap("closeOp");
-  g.rt().advance(2000);
-  EXPECT_EQ(g.sh().timeCount[6], 2);
-  rt::Bytes tampered = samplePackage(6);
-  tampered[10] ^= 0x01;
-  g.fx().http->respond(g.fx().http->requests[0].id, okBody(tampered));
-  g.rt().advance(1);
-  // From the failure on, neither the running clock nor a later close of the panel counts.
-  g.tap("options");
-  g.rt().advance(600);
-  g.tap("closeOp");
-  g.rt().advance(3000);
+  g.rt().advance(2500);
+  ASSERT_EQ(g.sh().timeCount[6], 2);
+  g.tap("quit");
+  EXPECT_EQ(g.screen(), "levelpage");
+  g.rt().advance(5000);
   EXPECT_EQ(g.sh().timeCount[6], 2);
   EXPECT_FALSE(g.rt().clock().running(g.sh().tId[6]));
-  EXPECT_TRUE(g.find("loader_mc")->visible);
 }
 
 TEST(Packages, ActionParserRejectsWhatIsNotWhitelisted) {

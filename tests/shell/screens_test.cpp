@@ -56,8 +56,12 @@ TEST(Startup, PreloaderFollowsTheLoadedPercentage) {
     o.loaded = c.loaded;
     o.total = c.total;
     Game g(o);
+    EXPECT_EQ(g.find("preloader.bar")->scaleX, 0);  // empty until a frame measures
     g.rt().advanceFrames(200);
     EXPECT_EQ(std::get<double>(*g.sh().readField("txtPerct")), c.pct) << c.loaded << "/" << c.total;
+    if (!c.reachesTitle) {
+      EXPECT_EQ(g.find("preloader.bar")->scaleX, c.pct / 100);
+    }
     EXPECT_EQ(g.screen() == "playPage", c.reachesTitle) << c.loaded << "/" << c.total;
     if (!c.reachesTitle) {
       EXPECT_EQ(std::get<double>(*g.sh().readField("loadedval")), c.pct);
@@ -146,12 +150,12 @@ struct Layout {
 };
 
 TEST(LevelSelect, LayoutFollowsSelectCnt) {
-  // As placed: page 1 and both arrows shown.
+  // As placed: page 1, '<' hidden (it would lead nowhere) and '>' shown.
   const Layout cases[] = {
       {1, 60, false, true, 1},      {2, 60, false, true, 2},    {3, -1000, true, true, 3},
       {4, -1000, true, true, 4},    {5, -2000, true, true, 5},  {6, -2000, true, true, 6},
       {7, -3000, true, false, 7},   {8, -3000, true, false, 8}, {9, -4000, true, false, 9},
-      {10, -4000, true, false, 10}, {6.5, 60, true, true, 6},
+      {10, -4000, true, false, 10}, {6.5, 60, false, true, 6},
   };
   for (const Layout& c : cases) {
     Game g;
@@ -240,7 +244,8 @@ TEST(LevelSelect, AfterPlayAgainTheStripStaysAsPlaced) {
   EXPECT_EQ(g.screen(), "playPage");
   g.tap("play_btn");
   EXPECT_EQ(g.find("coml.comlevel")->x, 60);
-  EXPECT_TRUE(g.find("coml.nextlevel")->visible);
+  EXPECT_FALSE(g.find("coml.nextlevel")->visible);  // page 1 has nothing before it
+  EXPECT_TRUE(g.find("coml.prevlevel")->visible);
   EXPECT_EQ(g.find("coml.comlevel.levl6")->asClip()->currentFrame(), 2);
   EXPECT_EQ(g.find("coml.comlevel.levl7")->asClip()->currentFrame(), 1);
   g.tap("coml.more_btn");

@@ -102,6 +102,7 @@ class TestServer {
     return "http://127.0.0.1:" + std::to_string(running_.port()) + path;
   }
   std::atomic<int> targetHits{0};
+  std::atomic<std::size_t> countedSent{0};  // bytes /counted/N has handed to the socket
 
  private:
   std::unique_ptr<httplib::Server> routes(std::unique_ptr<httplib::Server> s) {
@@ -152,6 +153,18 @@ class TestServer {
             if (!piece.empty()) sink.write(piece.data(), piece.size());
             if (offset + piece.size() >= total) sink.done();
             return true;
+          });
+    });
+    // Like /chunked/N in 64 KB chunks, counting what it sends.
+    s->Get(R"(/counted/(\d+))", [this](const Request& q, Response& r) {
+      const std::size_t total = std::stoul(q.matches[1]);
+      r.set_chunked_content_provider(
+          "application/octet-stream", [this, total](std::size_t offset, httplib::DataSink& sink) {
+            const std::string piece(std::min<std::size_t>(65536, total - offset), 'c');
+            if (!piece.empty() && !sink.write(piece.data(), piece.size())) return false;
+            countedSent += piece.size();
+            if (offset + piece.size() >= total) sink.done();
+            return !stopping_;
           });
     });
     return s;
@@ -446,6 +459,27 @@ TEST(CurlHttpTest, BodiesOverTheCapFail) {
       expectFailure(r, 200, "larger than 1000", c.path);
     }
   }
+}
+
+TEST(CurlHttpTest, ADownloadStopsAsSoonAsItPassesItsOwnCap) {
+  constexpr std::size_t kBody = 64u << 20, kCap = 1u << 20;
+  TestServer server;
+  CurlHttp http(5000, 20000, kBody);  // the service itself would take the whole body
+  std::optional<rt::HttpResult> result;
+  http.getAtMost(server.url("/counted/" + std::to_string(kBody)), kCap,
+                 [&](rt::HttpResult r) { result = std::move(r); });
+  ASSERT_TRUE(pollUntil(
+      http, [&] { return result.has_value(); }, 20000));
+  expectFailure(*result, 200, "larger than " + std::to_string(kCap), "counted");
+  // What the sockets buffered on the way is all that was sent past the cap.
+  EXPECT_LT(server.countedSent.load(), kBody / 4);
+  // Within the cap the body arrives whole.
+  result.reset();
+  http.getAtMost(server.url("/chunked/1000"), 1000,
+                 [&](rt::HttpResult r) { result = std::move(r); });
+  ASSERT_TRUE(pollUntil(http, [&] { return result.has_value(); }));
+  EXPECT_TRUE(result->ok) << result->error;
+  EXPECT_EQ(result->body.size(), 1000u);
 }
 
 TEST(CurlHttpTest, FileAddressesWork) {

@@ -286,6 +286,14 @@ std::string sqliteOf(const fs::path& scratch, const char* sql) {
   return readFile(f);
 }
 
+std::string storeWithTrigger(const fs::path& scratch, const std::string& when) {
+  return sqliteOf(scratch, ("CREATE TABLE store_values (key TEXT PRIMARY KEY NOT NULL, value REAL);"
+                            "INSERT INTO store_values VALUES ('score', 5);"
+                            "CREATE TRIGGER refuse " +
+                            when + " ON store_values BEGIN SELECT RAISE(ABORT, 'refused'); END;")
+                               .c_str());
+}
+
 const BadFile kBadFiles[] = {
     {"Text", [](const fs::path&) { return std::string("{\"score\": 12}\nnot a database\n"); }},
     {"Zeros", [](const fs::path&) { return std::string(8192, '\0'); }},
@@ -308,6 +316,10 @@ const BadFile kBadFiles[] = {
      [](const fs::path& s) {
        return sqliteOf(s, "CREATE TABLE store_values (key TEXT, value REAL);");
      }},
+    // Stores that open but refuse every write of one kind: each save would be lost.
+    {"RefusesInserts", [](const fs::path& s) { return storeWithTrigger(s, "BEFORE INSERT"); }},
+    {"RefusesUpdates", [](const fs::path& s) { return storeWithTrigger(s, "BEFORE UPDATE"); }},
+    {"RefusesDeletes", [](const fs::path& s) { return storeWithTrigger(s, "BEFORE DELETE"); }},
 };
 
 class SqliteStoreBadFileTest : public SqliteStoreTest,
