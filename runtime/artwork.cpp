@@ -944,13 +944,19 @@ void Library::checkClasses(const ClassRegistry& classes) const {
     if (auto it = byBinding.find(name); it != byBinding.end())
       bound.insert(bound.end(), it->second.begin(), it->second.end());
     for (const ClassDef* def : bound) {
+      std::map<int, std::string> taken;  // frame -> the key whose script is on it
       for (auto& [key, fn] : def->scripts) {
-        bool ok = key.label.empty() ? (key.number >= 1 && key.number <= s->frames)
-                                    : s->frameOf(key.label) != 0;
-        if (!ok) {
+        int f = key.label.empty() ? key.number : s->frameOf(key.label);
+        if (f < 1 || f > s->frames) {
           throw LoadError(s->file, s->where,
                           "class \"" + def->name + "\" has a script on frame " + key.text() +
                               ", which symbol \"" + name + "\" does not have");
+        }
+        if (auto [at, fresh] = taken.emplace(f, key.text()); !fresh) {
+          throw LoadError(s->file, s->where,
+                          "class \"" + def->name + "\" has two scripts on frame " +
+                              std::to_string(f) + " of symbol \"" + name + "\" (" + at->second +
+                              " and " + key.text() + ")");
         }
       }
     }

@@ -65,69 +65,106 @@ void Clip::showFrame(int frame, bool play) {
   auto self = shared_from_this();
   const std::uint64_t mine = ++changes_;
   frame_ = frame;
-
-  // 1. Children whose span the new frame leaves are discarded.
-  auto kids = children_;
-  for (auto& c : kids) {
-    if (c->placementIndex < 0) continue;
-    const Placement& pl = symbol_->children[static_cast<std::size_t>(c->placementIndex)];
-    if (frame < pl.first || frame > pl.last) {
-      c->detach();
-      c->end();
-    }
-  }
-
-  // 2. Children whose span the frame enters are created fresh, in depth order, and run
-  // their frame-1 scripts.
   const auto& pls = symbol_->children;
-  std::vector<char> present(pls.size(), 0);
-  for (auto& c : children_) {
-    if (c->placementIndex >= 0) present[static_cast<std::size_t>(c->placementIndex)] = 1;
-  }
-  std::size_t at = 0;  // insertion point, moving forward with the placements
-  for (std::size_t i = 0; i < pls.size(); ++i) {
-    const Placement& pl = pls[i];
-    if (frame < pl.first || frame > pl.last || present[i]) continue;
-    auto obj = runtime()->instantiate(*library_, pl);
-    obj->placementIndex = static_cast<int>(i);
-    if (at > children_.size()) at = children_.size();
-    while (at < children_.size() && children_[at]->placementIndex >= 0 &&
-           children_[at]->placementIndex < static_cast<int>(i)) {
-      ++at;
-    }
-    insertChild(obj, at);
-    if (Clip* c = obj->asClip()) c->enter();
-    int where = childIndex(obj.get());
-    at = where >= 0 ? static_cast<std::size_t>(where) + 1 : 0;
-    // A nested frame change of this clip overtook the rest of this one.
-    if (changes_ != mine || ended()) return;
-  }
+  auto inSpan = [frame](const Placement& pl) { return frame >= pl.first && frame <= pl.last; };
 
-  // 3. The frame's own script.
+  // 1. Children whose span the new frame leaves come off the list in one pass, then are
+  // discarded; a placement left behind may be filled again when its span is re-entered.
+  std::vector<std::shared_ptr<DisplayObject>> leaving;
+  std::erase_if(children_, [&](const std::shared_ptr<DisplayObject>& c) {
+    if (c->placementIndex < 0 || inSpan(pls[static_cast<std::size_t>(c->placementIndex)]))
+      return false;
+    c->parent_ = nullptr;
+    leaving.push_back(c);
+    return true;
+  });
+  for (std::size_t i = 0; i < pls.size(); ++i) {
+    if (!inSpan(pls[i])) placed_[i] = 0;
+  }
+  for (auto& c : leaving) c->endTree();
+  leaving.clear();
+  // An end hook moved this clip: that change built its own frame.
+  if (changes_ != mine || ended()) return;
+
+  // 2. Children whose span the frame enters are created fresh, all of them, in depth order.
+  std::vector<std::shared_ptr<DisplayObject>> entering;
+  for (std::size_t i = 0; i < pls.size(); ++i) {
+    if (!inSpan(pls[i]) || placed_[i]) continue;
+    auto obj = runtime()->instantiate(*library_, pls[i]);
+    obj->placementIndex = static_cast<int>(i);
+    placed_[i] = 1;
+    entering.push_back(std::move(obj));
+  }
+  mergeEntering(entering);
+
+  // 3. Their frame-1 scripts run (each child's own children first), with every sibling in
+  // place; children a nested change left unentered are entered here too.
+  enterChildren(mine);
+  if (changes_ != mine || ended()) return;
+
+  // 4. The frame's own script.
   runScript(frame);
+}
+
+void Clip::mergeEntering(std::vector<std::shared_ptr<DisplayObject>>& entering) {
+  if (entering.empty()) return;
+  for (auto& obj : entering) {
+    obj->parent_ = this;
+    if (!obj->rt_ && rt_) obj->setRuntime(rt_);
+  }
+  // Timeline children keep artwork order among themselves; every entering child goes below
+  // the first code-added child it would pass, so code-added children stay on top.
+  std::vector<std::shared_ptr<DisplayObject>> merged;
+  merged.reserve(children_.size() + entering.size());
+  std::size_t next = 0;
+  for (auto& c : children_) {
+    while (next < entering.size() &&
+           (c->placementIndex < 0 || entering[next]->placementIndex < c->placementIndex)) {
+      merged.push_back(entering[next++]);
+    }
+    merged.push_back(std::move(c));
+  }
+  while (next < entering.size()) merged.push_back(entering[next++]);
+  children_.swap(merged);
 }
 
 void Clip::buildFrame() {
   if (!symbol_) return;
   const auto& pls = symbol_->children;
+  placed_.assign(pls.size(), 0);
   for (std::size_t i = 0; i < pls.size(); ++i) {
     const Placement& pl = pls[i];
     if (frame_ < pl.first || frame_ > pl.last) continue;
     auto obj = runtime()->instantiate(*library_, pl);
     obj->placementIndex = static_cast<int>(i);
-    insertChild(obj, children_.size());
+    placed_[i] = 1;
+    obj->parent_ = this;
+    children_.push_back(std::move(obj));
+  }
+}
+
+void Clip::enterChildren(std::uint64_t mine) {
+  std::vector<std::shared_ptr<Clip>> due;
+  for (auto& c : children_) {
+    Clip* cc = c->asClip();
+    if (cc && !cc->entered_ && c->placementIndex >= 0)
+      due.push_back(std::static_pointer_cast<Clip>(c));
+  }
+  for (auto& c : due) {
+    if (c->entered_ || c->ended() || c->parent() != this) continue;
+    c->enter();
+    // A nested change of this clip has entered the rest.
+    if (changes_ != mine || ended()) return;
   }
 }
 
 void Clip::enter() {
+  if (entered_) return;
+  entered_ = true;
   auto self = shared_from_this();
   const std::uint64_t mine = changes_;
-  auto kids = children_;
-  for (auto& c : kids) {
-    if (c->ended() || c->parent() != this) continue;
-    if (Clip* cc = c->asClip()) cc->enter();
-    if (ended()) return;
-  }
+  enterChildren(mine);
+  if (ended()) return;
   created();
   if (ended() || changes_ != mine) return;
   runScript(frame_);
@@ -135,7 +172,7 @@ void Clip::enter() {
 
 void Clip::runScript(int frame) {
   if (frame < 0 || static_cast<std::size_t>(frame) >= scripts_.size()) return;
-  const auto* fn = scripts_[static_cast<std::size_t>(frame)];
+  auto fn = scripts_[static_cast<std::size_t>(frame)];  // held: the script may redefine classes
   if (!fn) return;
   auto self = shared_from_this();  // the script may discard this clip; it stays valid
   (*fn)(*this);

@@ -14,15 +14,11 @@ TimerId Clock::add(const DisplayObject* owner, double ms, bool repeat, std::func
   TimerId id = nextId_++;
   if (nextId_ == 0) nextId_ = 1;
   Timer t;
-  if (owner) {
-    t.owner = owner->weak_from_this();
-    t.owned = true;
-  }
   t.start = now_;
   t.period = repeat ? std::max<std::int64_t>(toUs(ms), 1000) : 0;
   t.order = nextOrder_++;
   t.due = now_ + (repeat ? t.period : toUs(ms));
-  t.fn = std::make_shared<std::function<void()>>(std::move(fn));
+  t.fn = Bound<>(owner, std::move(fn));
   queue_.emplace(std::make_pair(t.due, t.order), id);
   timers_.emplace(id, std::move(t));
   return id;
@@ -61,15 +57,11 @@ bool Clock::runNext(std::int64_t limitUs) {
     if (it == timers_.end()) continue;
     Timer& t = it->second;
     advanceTo(t.due);
-    std::shared_ptr<const DisplayObject> owner;
-    if (t.owned) {
-      owner = t.owner.lock();
-      if (!owner || owner->ended()) {  // the owner is gone: the timer dies silently
-        timers_.erase(it);
-        continue;
-      }
+    if (!t.fn.live()) {  // the owner is gone: the timer dies silently
+      timers_.erase(it);
+      continue;
     }
-    auto fn = t.fn;
+    Bound<> fn = t.fn;
     if (t.period > 0) {
       ++t.ticks;
       t.due = t.start + (t.ticks + 1) * t.period;
@@ -77,7 +69,7 @@ bool Clock::runNext(std::int64_t limitUs) {
     } else {
       timers_.erase(it);
     }
-    (*fn)();
+    fn();  // holds the owner for the call
     return true;
   }
   return false;

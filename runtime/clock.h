@@ -9,6 +9,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "runtime/bound.h"
 #include "runtime/display.h"
 
 namespace rt {
@@ -40,14 +41,12 @@ class Clock {
 
  private:
   struct Timer {
-    std::weak_ptr<const DisplayObject> owner;
-    bool owned = false;
     std::int64_t start = 0;
     std::int64_t period = 0;  // 0 for one-shot
     std::int64_t ticks = 0;
     std::uint64_t order = 0;
     std::int64_t due = 0;
-    std::shared_ptr<std::function<void()>> fn;
+    Bound<> fn;
   };
   TimerId add(const DisplayObject* owner, double ms, bool repeat, std::function<void()> fn);
   static std::int64_t toUs(double ms);

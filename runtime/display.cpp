@@ -108,7 +108,7 @@ std::shared_ptr<DisplayObject> DisplayObject::removeChild(DisplayObject* child) 
 
 DisplayObject* DisplayObject::child(const std::string& childName) const {
   for (auto& c : children_) {
-    if (c->name == childName) return c.get();
+    if (c->name == childName && !c->ended_) return c.get();
   }
   return nullptr;
 }
@@ -163,14 +163,22 @@ std::string DisplayObject::path() const {
   return out.empty() ? "stage" : out;
 }
 
-void DisplayObject::end() {
+void DisplayObject::discard() {
+  if (ended_) return;
+  auto self = weak_from_this().lock();  // alive until the end hooks have run
+  detach();
+  endTree();
+}
+
+void DisplayObject::endTree() {
   if (ended_) return;
   ended_ = true;
   clearHandlers();
   onEnd();
-  // Children end with their parent; the snapshot keeps them alive while we walk.
+  // Children end with their parent and stay under it, off the tree with it; the snapshot
+  // keeps them alive while we walk.
   auto kids = children_;
-  for (auto& c : kids) c->end();
+  for (auto& c : kids) c->endTree();
 }
 
 bool DisplayObject::on(Ev ev, const std::string& key, Handler h) {
@@ -178,12 +186,16 @@ bool DisplayObject::on(Ev ev, const std::string& key, Handler h) {
   for (auto& e : handlers_) {
     if (e.ev == ev && e.key == key) return false;
   }
-  handlers_.push_back({ev, key, std::make_shared<Handler>(std::move(h))});
+  handlers_.push_back({ev, key, std::make_shared<HandlerSlot>(HandlerSlot{std::move(h), false})});
   return true;
 }
 
 void DisplayObject::off(Ev ev, const std::string& key) {
-  std::erase_if(handlers_, [&](auto& e) { return e.ev == ev && e.key == key; });
+  std::erase_if(handlers_, [&](auto& e) {
+    if (e.ev != ev || e.key != key) return false;
+    e.slot->removed = true;
+    return true;
+  });
 }
 
 bool DisplayObject::has(Ev ev, const std::string& key) const {
@@ -196,6 +208,7 @@ bool DisplayObject::hasAny(Ev ev) const {
 }
 
 void DisplayObject::clearHandlers() {
+  for (auto& e : handlers_) e.slot->removed = true;
   handlers_.clear();
 }
 
@@ -295,23 +308,32 @@ Point DisplayObject::pointer() const {
 void DisplayObject::lineStyle(double width, Colour colour) {
   pen_.width = width;
   pen_.colour = colour;
+  penOpen_ = false;  // the next segment starts a line of its own in this style
 }
 
 void DisplayObject::moveTo(double px, double py) {
-  DrawnLine l;
-  l.width = pen_.width;
-  l.colour = pen_.colour;
-  l.points.push_back({px, py});
-  lines_.push_back(std::move(l));
+  penAt_ = {px, py};
+  penOpen_ = false;
 }
 
 void DisplayObject::lineTo(double px, double py) {
-  if (lines_.empty()) moveTo(0, 0);
+  if (!penOpen_) {
+    DrawnLine l;
+    l.width = pen_.width;
+    l.colour = pen_.colour;
+    l.points.push_back(penAt_);
+    lines_.push_back(std::move(l));
+    penOpen_ = true;
+  }
   lines_.back().points.push_back({px, py});
+  penAt_ = {px, py};
 }
 
 void DisplayObject::clearLines() {
   lines_.clear();
+  pen_ = DrawnLine{};
+  penAt_ = {};
+  penOpen_ = false;
 }
 
 TimerId DisplayObject::delay(double ms, std::function<void()> fn) {

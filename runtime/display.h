@@ -69,9 +69,10 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   DisplayObject* addChild(std::shared_ptr<DisplayObject> child);
   // Takes a child off the tree without ending it (it can be added again).
   std::shared_ptr<DisplayObject> removeChild(DisplayObject* child);
-  // The first direct child of that name, or nullptr.
+  // The first direct child of that name that has not ended, or nullptr.
   DisplayObject* child(const std::string& childName) const;
-  // A dotted path of names below this object ("panel2_mc.lockbox"), or nullptr.
+  // A dotted path of names below this object ("panel2_mc.lockbox"), or nullptr; ended
+  // objects are skipped.
   DisplayObject* find(const std::string& path) const;
   template <class T>
   T* childAs(const std::string& childName) const {
@@ -83,10 +84,14 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   bool shownOnStage() const;
   std::string path() const;
 
-  // Lifetime. An ended object is off the tree for good: its handlers, timers, tweens,
-  // stage listeners and drag never run again. Ending reaches every descendant.
+  // Lifetime. discard() takes the object off its parent and ends it, for good: its
+  // handlers, timers, tweens, listeners and drag never run again, lookups do not find it
+  // and nothing draws it. Ending reaches every descendant. A timeline child discarded or
+  // taken away by code does not come back while its parent stays inside its span. end() is
+  // the same operation.
   bool ended() const { return ended_; }
-  void end();
+  void discard();
+  void end() { discard(); }
 
   // Pointer handlers, one per (event, key); wiring the same key again keeps one.
   bool on(Ev ev, const std::string& key, Handler h);
@@ -105,7 +110,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // Pointer position in this object's coordinates.
   Point pointer() const;
 
-  // Own graphics: the look shown now and lines drawn by code.
+  // Own graphics: the look shown now and lines drawn by code. A line style applies to the
+  // segments drawn after it; moveTo only moves the pen; clearLines also resets the pen.
   virtual const Look* look() const { return nullptr; }
   const std::vector<DrawnLine>& lines() const { return lines_; }
   void lineStyle(double width, Colour colour);
@@ -141,13 +147,18 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
  private:
   friend class Runtime;
   friend class Clip;
+  struct HandlerSlot {
+    Handler fn;
+    bool removed = false;  // a dispatch under way skips it
+  };
   struct HandlerEntry {
     Ev ev;
     std::string key;
-    std::shared_ptr<Handler> fn;
+    std::shared_ptr<HandlerSlot> slot;
   };
   void insertChild(std::shared_ptr<DisplayObject> child, std::size_t at);
   void detach();
+  void endTree();
   bool boundsInto(Rect& acc, bool& empty) const;
 
   DisplayObject* parent_ = nullptr;
@@ -155,7 +166,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   std::vector<std::shared_ptr<DisplayObject>> children_;
   std::vector<HandlerEntry> handlers_;
   std::vector<DrawnLine> lines_;
-  DrawnLine pen_;
+  DrawnLine pen_;         // the line style; its points are unused
+  Point penAt_;           // where the next segment starts
+  bool penOpen_ = false;  // the last line ends at the pen, in the pen's style
   bool ended_ = false;
 };
 
@@ -210,15 +223,22 @@ class Clip : public DisplayObject {
   void showFrame(int frame, bool play);
   void buildFrame();  // creates the children of the current frame, runs no script
   void enter();       // runs frame-1 scripts of the subtree: children first, then this
+  // Enters the timeline children not entered yet, in depth order; stops when a nested
+  // frame change (counted from `mine`) took over.
+  void enterChildren(std::uint64_t mine);
+  // Puts freshly created timeline children, in artwork order, into the child list.
+  void mergeEntering(std::vector<std::shared_ptr<DisplayObject>>& entering);
   void runScript(int frame);
   int resolve(const std::string& label) const;
 
   const Symbol* symbol_ = nullptr;
   const Library* library_ = nullptr;
   const ClassDef* classDef_ = nullptr;
-  std::vector<const std::function<void(Clip&)>*> scripts_;  // by frame number
+  std::vector<std::shared_ptr<const std::function<void(Clip&)>>> scripts_;  // by frame number
+  std::vector<char> placed_;  // by placement: its instance was made for the current stint
   int frame_ = 1;
   bool playing_ = false;
+  bool entered_ = false;       // frame-1 scripts of the subtree have run
   std::uint64_t changes_ = 0;  // counts frame changes, to spot nested ones
 };
 

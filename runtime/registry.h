@@ -22,11 +22,15 @@ struct FrameKey {
   std::string text() const { return label.empty() ? std::to_string(number) : label; }
 };
 
+// A frame script. Clips share them with the registry, so a script stays valid for a clip
+// whatever the registry does after the clip was made.
+using FrameScript = std::shared_ptr<const std::function<void(Clip&)>>;
+
 struct ClassDef {
   std::string name;
   std::string symbol;  // the symbol created for the class; empty: found by the class name
   std::function<std::shared_ptr<Clip>()> make;
-  std::vector<std::pair<FrameKey, std::function<void(Clip&)>>> scripts;
+  std::vector<std::pair<FrameKey, FrameScript>> scripts;
 };
 
 template <class T>
@@ -40,17 +44,19 @@ class ClassBuilder {
   }
   // Binds a member function as the script of a frame (number or label).
   ClassBuilder& script(FrameKey frame, void (T::*method)()) {
-    def_.scripts.emplace_back(std::move(frame),
-                              [method](Clip& c) { (static_cast<T&>(c).*method)(); });
+    add(std::move(frame), [method](Clip& c) { (static_cast<T&>(c).*method)(); });
     return *this;
   }
   ClassBuilder& script(FrameKey frame, std::function<void(T&)> fn) {
-    def_.scripts.emplace_back(std::move(frame),
-                              [fn = std::move(fn)](Clip& c) { fn(static_cast<T&>(c)); });
+    add(std::move(frame), [fn = std::move(fn)](Clip& c) { fn(static_cast<T&>(c)); });
     return *this;
   }
 
  private:
+  void add(FrameKey frame, std::function<void(Clip&)> fn) {
+    def_.scripts.emplace_back(std::move(frame),
+                              std::make_shared<const std::function<void(Clip&)>>(std::move(fn)));
+  }
   ClassDef& def_;
 };
 

@@ -1,5 +1,6 @@
 #include "runtime/runtime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -35,7 +36,7 @@ std::shared_ptr<Clip> Runtime::build(const Library& lib, const Symbol& sym, cons
     c->scripts_.assign(static_cast<std::size_t>(sym.frames) + 1, nullptr);
     for (auto& [key, fn] : def->scripts) {
       int f = key.label.empty() ? key.number : sym.frameOf(key.label);
-      if (f >= 1 && f <= sym.frames) c->scripts_[static_cast<std::size_t>(f)] = &fn;
+      if (f >= 1 && f <= sym.frames) c->scripts_[static_cast<std::size_t>(f)] = fn;
     }
   }
   c->buildFrame();
@@ -123,7 +124,9 @@ void Runtime::advance(double ms) {
     const std::int64_t nextFrame = frameDue(frames_ + 1);
     const std::int64_t nextTimer = clock_.nextDue();
     if (nextTimer >= 0 && nextTimer <= nextFrame && nextTimer <= end) {
-      clock_.runNext(end);
+      // Only timers due by the next frame: when the earliest was a dead one, a live timer
+      // due later must still wait for the frame.
+      clock_.runNext(std::min(nextFrame, end));
       pollServices();
     } else if (nextFrame <= end) {
       clock_.advanceTo(nextFrame);
@@ -160,56 +163,23 @@ void Runtime::tickFrame() {
     if (!c->ended() && c->playing() && c->onStage()) c->tick();
   }
   tweens_.step();
-  auto listeners = frameListeners_;
-  for (auto& l : listeners) {
-    if (l.owned) {
-      auto o = l.owner.lock();
-      if (!o || o->ended()) continue;
-    }
-    // Skip listeners removed by an earlier one in this frame.
-    bool still = std::any_of(frameListeners_.begin(), frameListeners_.end(),
-                             [&](auto& f) { return f.fn == l.fn; });
-    if (still) (*l.fn)();
-  }
-  std::erase_if(frameListeners_, [](auto& l) {
-    if (!l.owned) return false;
-    auto o = l.owner.lock();
-    return !o || o->ended();
-  });
+  frameListeners_.run();
 }
 
 void Runtime::onFrame(const DisplayObject* owner, const std::string& key,
                       std::function<void()> fn) {
-  if (owner && owner->ended()) return;
-  // A listener of an owner that has gone since may share its address with this one.
-  std::erase_if(frameListeners_, [](auto& l) {
-    if (!l.owned) return false;
-    auto o = l.owner.lock();
-    return !o || o->ended();
-  });
-  for (auto& l : frameListeners_) {
-    if (l.ownerKey == owner && l.key == key) return;
-  }
-  FrameListener l;
-  if (owner) {
-    l.owner = owner->weak_from_this();
-    l.owned = true;
-  }
-  l.ownerKey = owner;
-  l.key = key;
-  l.fn = std::make_shared<std::function<void()>>(std::move(fn));
-  frameListeners_.push_back(std::move(l));
+  frameListeners_.add(owner, key, std::move(fn));
 }
 
 void Runtime::offFrame(const DisplayObject* owner, const std::string& key) {
-  std::erase_if(frameListeners_, [&](auto& l) { return l.ownerKey == owner && l.key == key; });
+  frameListeners_.remove(owner, key);
 }
 
 namespace {
 DisplayObject* hitNode(DisplayObject& node, Point parentLocal) {
-  if (!node.visible || node.ended()) return nullptr;
-  Point local{node.scaleX != 0 ? (parentLocal.x - node.x) / node.scaleX : 0,
-              node.scaleY != 0 ? (parentLocal.y - node.y) / node.scaleY : 0};
+  // An object squashed to nothing covers no point, nor do its children.
+  if (!node.visible || node.ended() || node.scaleX == 0 || node.scaleY == 0) return nullptr;
+  Point local{(parentLocal.x - node.x) / node.scaleX, (parentLocal.y - node.y) / node.scaleY};
   if (node.clipRect && !node.clipRect->contains(local)) return nullptr;
   const auto& kids = node.children();
   for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
@@ -239,48 +209,36 @@ void Runtime::dispatch(Ev ev, DisplayObject* target, Point p) {
   e.type = ev;
   e.stage = p;
   e.target = target;
+  std::vector<std::shared_ptr<DisplayObject::HandlerSlot>> hs;
   for (auto& node : path) {
     if (node->ended()) continue;
-    std::vector<std::shared_ptr<Handler>> hs;
+    hs.clear();
     for (auto& h : node->handlers_) {
-      if (h.ev == ev) hs.push_back(h.fn);
+      if (h.ev == ev) hs.push_back(h.slot);
     }
     for (auto& h : hs) {
       if (node->ended()) break;
-      bool still = std::any_of(node->handlers_.begin(), node->handlers_.end(),
-                               [&](auto& x) { return x.fn == h; });
-      if (!still) continue;
+      if (h->removed) continue;  // removed by an earlier handler of this event
       e.current = node.get();
-      (*h)(e);
+      h->fn(e);
     }
   }
-  auto stageLs = stageListeners_;
-  for (auto& l : stageLs) {
-    if (l.ev != ev) continue;
-    if (l.owned) {
-      auto o = l.owner.lock();
-      if (!o || o->ended()) continue;
-    }
-    bool still = std::any_of(stageListeners_.begin(), stageListeners_.end(),
-                             [&](auto& x) { return x.fn == l.fn; });
-    if (!still) continue;
-    e.current = stage_.get();
-    (*l.fn)(e);
-  }
-  std::erase_if(stageListeners_, [](auto& l) {
-    if (!l.owned) return false;
-    auto o = l.owner.lock();
-    return !o || o->ended();
-  });
+  e.current = stage_.get();
+  stageListeners_[static_cast<std::size_t>(ev)].run(e);
 }
 
 void Runtime::updateOver(Point p) {
-  DisplayObject* now = hitTest(p);
+  // Both ends are held: an out handler may discard the object the pointer moves onto.
+  std::shared_ptr<DisplayObject> now = hitTest(p)->shared_from_this();
   auto old = over_.lock();
-  if (old.get() == now) return;
-  over_ = now->weak_from_this();
+  if (old == now) return;
+  over_ = now;
   if (old && !old->ended() && old->onStage()) dispatch(Ev::Out, old.get(), p);
-  if (!now->ended()) dispatch(Ev::Over, now, p);
+  if (now->ended() || !now->onStage()) {
+    over_.reset();  // gone meanwhile: the next pointer step finds what is under it
+    return;
+  }
+  dispatch(Ev::Over, now.get(), p);
 }
 
 void Runtime::pointerDown(Point p) {
@@ -294,19 +252,39 @@ void Runtime::pointerDown(Point p) {
 }
 
 void Runtime::pointerUp(Point p) {
+  // A release reports its position first, as a move: a drag ends where the pointer left.
+  if (p.x != pointer_.x || p.y != pointer_.y) movePointer(p);
   pointer_ = p;
   down_ = false;
-  DisplayObject* t = hitTest(p);
-  auto keep = t->shared_from_this();
+  auto t = hitTest(p)->shared_from_this();
   auto downT = downTarget_.lock();
   downTarget_.reset();
-  dispatch(Ev::Up, t, p);
-  // A click is a press and a release on the same object, still alive.
-  if (downT && downT.get() == t && !t->ended() && t->onStage()) dispatch(Ev::Click, t, p);
+  dispatch(Ev::Up, t.get(), p);
+  if (DisplayObject* c = clickTarget(downT.get(), t.get())) dispatch(Ev::Click, c, p);
   runDue();
 }
 
-void Runtime::pointerMove(Point p) {
+DisplayObject* Runtime::clickTarget(DisplayObject* down, DisplayObject* up) {
+  // Both ends of a click are still live objects on the stage.
+  for (DisplayObject* o : {down, up}) {
+    if (!o || o->ended() || !o->onStage()) return nullptr;
+  }
+  if (down == up) return up;
+  // Pressed on one part of a control and released on another: a click of the nearest
+  // common ancestor that takes clicks.
+  std::vector<DisplayObject*> downPath;
+  for (DisplayObject* at = down; at; at = at->parent()) downPath.push_back(at);
+  for (DisplayObject* at = up; at && at != stage_.get(); at = at->parent()) {
+    if (std::find(downPath.begin(), downPath.end(), at) == downPath.end()) continue;
+    for (DisplayObject* c = at; c && c != stage_.get(); c = c->parent()) {
+      if (c->hasAny(Ev::Click)) return c;
+    }
+    return nullptr;
+  }
+  return nullptr;
+}
+
+void Runtime::movePointer(Point p) {
   pointer_ = p;
   if (auto d = drag_.lock()) {
     if (d->ended() || !d->parent()) {
@@ -319,6 +297,10 @@ void Runtime::pointerMove(Point p) {
   }
   updateOver(p);
   dispatch(Ev::Move, hitTest(p), p);
+}
+
+void Runtime::pointerMove(Point p) {
+  movePointer(p);
   runDue();
 }
 
@@ -348,64 +330,41 @@ DisplayObject* Runtime::dragging() const {
 }
 
 void Runtime::onStage(Ev ev, const DisplayObject* owner, const std::string& key, Handler h) {
-  if (owner && owner->ended()) return;
-  // A listener of an owner that has gone since may share its address with this one.
-  std::erase_if(stageListeners_, [](auto& l) {
-    if (!l.owned) return false;
-    auto o = l.owner.lock();
-    return !o || o->ended();
-  });
-  for (auto& l : stageListeners_) {
-    if (l.ev == ev && l.key == key && l.ownerKey == owner) return;
-  }
-  StageListener l;
-  l.ev = ev;
-  l.key = key;
-  l.ownerKey = owner;
-  if (owner) {
-    l.owner = owner->weak_from_this();
-    l.owned = true;
-  }
-  l.fn = std::make_shared<Handler>(std::move(h));
-  stageListeners_.push_back(std::move(l));
+  stageListeners_[static_cast<std::size_t>(ev)].add(owner, key, std::move(h));
 }
 
 void Runtime::offStage(Ev ev, const DisplayObject* owner, const std::string& key) {
-  std::erase_if(stageListeners_,
-                [&](auto& l) { return l.ev == ev && l.key == key && l.ownerKey == owner; });
+  stageListeners_[static_cast<std::size_t>(ev)].remove(owner, key);
 }
 
-void Runtime::onKey(const std::string& key, std::function<void(KeyEvent&)> fn) {
-  if (!keys_.count(key))
-    keys_[key] = std::make_shared<std::function<void(KeyEvent&)>>(std::move(fn));
+void Runtime::onKey(const DisplayObject* owner, const std::string& key,
+                    std::function<void(KeyEvent&)> fn) {
+  keys_.add(owner, key, std::move(fn));
 }
 
-void Runtime::offKey(const std::string& key) {
-  keys_.erase(key);
+void Runtime::offKey(const DisplayObject* owner, const std::string& key) {
+  keys_.remove(owner, key);
 }
 
 void Runtime::keyDown(const std::string& key) {
   KeyEvent e;
   e.key = key;
-  auto ls = keys_;
-  for (auto& [k, fn] : ls) (*fn)(e);
+  keys_.run(e);
   if (key == "back" && !e.cancelled && services_.host) services_.host->exit();
   runDue();
 }
 
-void Runtime::onFocus(const std::string& key, std::function<void(bool)> fn) {
-  if (!focus_.count(key)) focus_[key] = std::make_shared<std::function<void(bool)>>(std::move(fn));
+void Runtime::onFocus(const DisplayObject* owner, const std::string& key,
+                      std::function<void(bool)> fn) {
+  focus_.add(owner, key, std::move(fn));
 }
 
-void Runtime::offFocus(const std::string& key) {
-  focus_.erase(key);
+void Runtime::offFocus(const DisplayObject* owner, const std::string& key) {
+  focus_.remove(owner, key);
 }
 
 void Runtime::focusChanged(bool gained) {
-  auto ls = focus_;
-  for (auto& [k, fn] : ls) {
-    if (focus_.count(k)) (*fn)(gained);
-  }
+  focus_.run(gained);
   runDue();
 }
 
@@ -418,8 +377,8 @@ Fields* Runtime::fields(const std::string& scope) const {
   return it == scopes_.end() ? nullptr : it->second();
 }
 
-void Runtime::later(std::function<void()> fn) {
-  clock_.after(nullptr, 0, std::move(fn));
+void Runtime::later(const DisplayObject* owner, std::function<void()> fn) {
+  clock_.after(owner, 0, std::move(fn));
 }
 
 }  // namespace rt

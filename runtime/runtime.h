@@ -2,6 +2,7 @@
 // the artwork library, the class registry and the platform services.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "runtime/artwork.h"
+#include "runtime/bound.h"
 #include "runtime/clock.h"
 #include "runtime/display.h"
 #include "runtime/fields.h"
@@ -99,6 +101,10 @@ class Runtime {
   std::int64_t frameCount() const { return frames_; }
   void setServicePollWait(int ms) { pollWaitMs_ = ms; }
 
+  // Listeners below are owner-bound (bound.h): one per (owner, key); they never run once
+  // removed or once their owner ended, and hold the owner for the length of a call. A null
+  // owner lives for the run.
+
   // Runs `fn` on every displayed frame until removed or its owner ends.
   void onFrame(const DisplayObject* owner, const std::string& key, std::function<void()> fn);
   void offFrame(const DisplayObject* owner, const std::string& key);
@@ -123,22 +129,36 @@ class Runtime {
   void onStage(Ev ev, const DisplayObject* owner, const std::string& key, Handler h);
   void offStage(Ev ev, const DisplayObject* owner, const std::string& key);
 
-  // Host events.
-  void onKey(const std::string& key, std::function<void(KeyEvent&)> fn);
-  void offKey(const std::string& key);
+  // Host events. The forms without an owner live for the run.
+  void onKey(const DisplayObject* owner, const std::string& key, std::function<void(KeyEvent&)> fn);
+  void offKey(const DisplayObject* owner, const std::string& key);
+  void onKey(const std::string& key, std::function<void(KeyEvent&)> fn) {
+    onKey(nullptr, key, std::move(fn));
+  }
+  void offKey(const std::string& key) { offKey(nullptr, key); }
   // A key press; an uncancelled back key ends the application.
   void keyDown(const std::string& key);
-  void onFocus(const std::string& key, std::function<void(bool gained)> fn);
-  void offFocus(const std::string& key);
-  bool hasFocusListener(const std::string& key) const { return focus_.count(key) != 0; }
+  void onFocus(const DisplayObject* owner, const std::string& key,
+               std::function<void(bool gained)> fn);
+  void offFocus(const DisplayObject* owner, const std::string& key);
+  bool hasFocusListener(const DisplayObject* owner, const std::string& key) const {
+    return focus_.has(owner, key);
+  }
+  void onFocus(const std::string& key, std::function<void(bool gained)> fn) {
+    onFocus(nullptr, key, std::move(fn));
+  }
+  void offFocus(const std::string& key) { offFocus(nullptr, key); }
+  bool hasFocusListener(const std::string& key) const { return hasFocusListener(nullptr, key); }
   void focusChanged(bool gained);
 
   // Named field scopes for the script driver ("shell", "room").
   void exposeFields(const std::string& scope, std::function<Fields*()> get);
   Fields* fields(const std::string& scope) const;
 
-  // Calls `fn` after the running handler or script returns (a 0 ms delay of the run).
-  void later(std::function<void()> fn);
+  // Calls `fn` after the running handler or script returns (a 0 ms delay), unless `owner`
+  // has ended by then.
+  void later(const DisplayObject* owner, std::function<void()> fn);
+  void later(std::function<void()> fn) { later(nullptr, std::move(fn)); }
 
  private:
   friend class Clip;
@@ -148,6 +168,9 @@ class Runtime {
   void pollServices();
   void dispatch(Ev ev, DisplayObject* target, Point p);
   void updateOver(Point p);
+  void movePointer(Point p);
+  // The object a press on `down` and a release on `up` clicks, or nullptr.
+  DisplayObject* clickTarget(DisplayObject* down, DisplayObject* up);
 
   Clock clock_;
   Tweens tweens_{clock_};
@@ -158,24 +181,8 @@ class Runtime {
   std::int64_t frames_ = 0;
   int pollWaitMs_ = 0;
 
-  struct FrameListener {
-    std::weak_ptr<const DisplayObject> owner;
-    bool owned = false;
-    const DisplayObject* ownerKey = nullptr;
-    std::string key;
-    std::shared_ptr<std::function<void()>> fn;
-  };
-  std::vector<FrameListener> frameListeners_;
-
-  struct StageListener {
-    Ev ev;
-    std::string key;
-    std::weak_ptr<const DisplayObject> owner;
-    const DisplayObject* ownerKey = nullptr;
-    bool owned = false;
-    std::shared_ptr<Handler> fn;
-  };
-  std::vector<StageListener> stageListeners_;
+  Listeners<> frameListeners_;
+  std::array<Listeners<PointerEvent&>, 6> stageListeners_;  // by Ev
 
   Point pointer_;
   bool down_ = false;
@@ -184,8 +191,8 @@ class Runtime {
   std::weak_ptr<DisplayObject> drag_;
   Point dragOffset_;
 
-  std::map<std::string, std::shared_ptr<std::function<void(KeyEvent&)>>> keys_;
-  std::map<std::string, std::shared_ptr<std::function<void(bool)>>> focus_;
+  Listeners<KeyEvent&> keys_;
+  Listeners<bool> focus_;
   std::map<std::string, std::function<Fields*()>> scopes_;
 };
 

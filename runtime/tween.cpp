@@ -29,19 +29,29 @@ double applyEase(Ease e, double t) {
 
 TweenId Tweens::to(DisplayObject& obj, std::initializer_list<To> targets, double ms, Ease ease,
                    std::function<void()> done) {
-  return to(obj, std::vector<To>(targets), ms, ease, std::move(done));
+  return to(obj, std::vector<To>(targets), ms, ease, nullptr, std::move(done));
 }
 
 TweenId Tweens::to(DisplayObject& obj, const std::vector<To>& targets, double ms, Ease ease,
                    std::function<void()> done) {
-  if (obj.ended()) return 0;
+  return to(obj, targets, ms, ease, nullptr, std::move(done));
+}
+
+TweenId Tweens::to(DisplayObject& obj, std::initializer_list<To> targets, double ms, Ease ease,
+                   const DisplayObject* owner, std::function<void()> done) {
+  return to(obj, std::vector<To>(targets), ms, ease, owner, std::move(done));
+}
+
+TweenId Tweens::to(DisplayObject& obj, const std::vector<To>& targets, double ms, Ease ease,
+                   const DisplayObject* owner, std::function<void()> done) {
+  if (obj.ended() || (owner && owner->ended())) return 0;
   TweenId id = nextId_++;
   Tween t;
   t.obj = obj.weak_from_this();
   t.start = clock_.nowUs();
   t.duration = std::isfinite(ms) && ms > 0 ? static_cast<std::int64_t>(std::llround(ms * 1000)) : 0;
   t.ease = ease;
-  t.done = std::move(done);
+  if (done) t.done = Bound<>(owner ? owner : &obj, std::move(done));
   for (const To& target : targets) {
     int p = static_cast<int>(target.prop);
     // A running tween of this property is replaced: it loses the property and, with it,
@@ -103,7 +113,7 @@ void Tweens::finish(TweenId id) {
   if (!obj || obj->ended()) return;
   for (auto& tr : t.tracks) obj->set(tr.prop, tr.to);
   release(id, t);
-  if (t.done && !t.replaced) t.done();
+  if (!t.replaced) t.done();  // runs only while its owner lives
 }
 
 void Tweens::step() {

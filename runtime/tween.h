@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "runtime/bound.h"
 #include "runtime/display.h"
 
 namespace rt {
@@ -27,11 +28,17 @@ struct To {
 class Tweens {
  public:
   explicit Tweens(Clock& clock) : clock_(clock) {}
-  // Tweens the properties from their current values to the given ones.
+  // Tweens the properties from their current values to the given ones. The completion is
+  // bound to the tweened object and, when given, to `owner` as well: it runs only while both
+  // live.
   TweenId to(DisplayObject& obj, std::initializer_list<To> targets, double ms,
              Ease ease = Ease::Linear, std::function<void()> done = {});
   TweenId to(DisplayObject& obj, const std::vector<To>& targets, double ms, Ease ease,
              std::function<void()> done);
+  TweenId to(DisplayObject& obj, std::initializer_list<To> targets, double ms, Ease ease,
+             const DisplayObject* owner, std::function<void()> done);
+  TweenId to(DisplayObject& obj, const std::vector<To>& targets, double ms, Ease ease,
+             const DisplayObject* owner, std::function<void()> done);
   // Sets the property to `from` first.
   TweenId fromTo(DisplayObject& obj, Prop prop, double from, double value, double ms,
                  Ease ease = Ease::Linear, std::function<void()> done = {});
@@ -55,7 +62,7 @@ class Tweens {
     std::int64_t start = 0;
     std::int64_t duration = 0;
     Ease ease = Ease::Linear;
-    std::function<void()> done;
+    Bound<> done;
     bool replaced = false;
     TimerId timer = 0;
   };

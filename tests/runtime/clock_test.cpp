@@ -109,6 +109,38 @@ TEST(Clock, ServiceCompletionsArriveFromTheClockNotFromTheCall) {
   EXPECT_EQ(log.size(), 2u) << "a cancelled request never calls back";
 }
 
+TEST(Clock, TimersAndFramesInterleaveByTimeHoweverTheClockIsAdvanced) {
+  struct Way {
+    const char* what;
+    std::function<void(rt::Runtime&)> advance;  // to 50 ms
+  };
+  const Way ways[] = {
+      {"one wait", [](rt::Runtime& r) { r.advance(50); }},
+      {"two waits", [](rt::Runtime& r) { r.advance(25), r.advance(25); }},
+      {"millisecond steps",
+       [](rt::Runtime& r) {
+         for (int i = 0; i < 50; ++i) r.advance(1);
+       }},
+      {"a frame, then a wait",
+       [](rt::Runtime& r) { r.advanceFrames(1), r.advance(50 - 100.0 / 3); }},
+  };
+  for (const Way& w : ways) {
+    rttest::Harness h;
+    std::vector<std::string> log;
+    {
+      // A discarded clip leaves a dead timer due before the first frame.
+      auto gone = h.box("gone", {0, 0, 1, 1});
+      gone->delay(10, [&] { log.push_back("dead"); });
+      gone->discard();
+    }
+    h.rt->clock().after(nullptr, 40, [&] { log.push_back("timer 40"); });
+    h.rt->onFrame(nullptr, "f",
+                  [&] { log.push_back("frame " + std::to_string(h.rt->frameCount())); });
+    w.advance(*h.rt);
+    EXPECT_EQ(log, (std::vector<std::string>{"frame 1", "timer 40"})) << w.what;
+  }
+}
+
 TEST(Clock, ThirtyFramesASecondWithPerFrameListeners) {
   rttest::Harness h;
   int frames = 0;

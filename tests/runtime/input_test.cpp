@@ -56,6 +56,9 @@ TEST(HitTest, TopmostVisibleTapEnabledObjectWins) {
        },
        "button"},
       {"a hidden button is not hit", [](Scene& sc) { sc.button->visible = false; }, "room"},
+      {"a button at scale 0 catches nothing", [](Scene& sc) { sc.button->scaleX = 0; }, "room"},
+      {"a room squashed flat catches nothing, nor do its children",
+       [](Scene& sc) { sc.room->scaleY = 0; }, "stage"},
       {"a clip rectangle cuts the hit",
        [](Scene& sc) {
          sc.room->clipRect = rt::Rect{0, 0, 50, 50};
@@ -100,6 +103,135 @@ TEST(Pointer, ClickNeedsPressAndReleaseOnTheSameLiveObject) {
   s.h.rt->pointerUp({150, 120});
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(downs, 3);
+}
+
+TEST(Pointer, ScaleZeroObjectsCatchNoTapAnywhere) {
+  rttest::Harness h;
+  auto flat = h.box("flat", {0, 0, 100, 100});
+  flat->x = 600;
+  flat->scaleX = flat->scaleY = 0;
+  for (rt::Point p : {rt::Point{1, 1}, rt::Point{600, 0}, rt::Point{1100, 650}}) {
+    EXPECT_EQ(h.rt->hitTest(p), &h.rt->stage());
+  }
+}
+
+TEST(Pointer, AClickIsAPressAndAReleaseOnOneControl) {
+  struct Case {
+    const char* what;
+    rt::Point down, up;
+    bool roomClicks;  // the room has a click handler of its own
+    std::vector<std::string> clicks;
+  };
+  // The button at (100,100) 100x50 holds a caption at (110,110) 20x20; "other" lies at
+  // (500,0) 50x50; both are in the room.
+  const Case cases[] = {
+      {"press on the caption, release on the button's body",
+       {115, 115},
+       {180, 140},
+       false,
+       {"button"}},
+      {"press on the body, release on the caption", {180, 140}, {115, 115}, false, {"button"}},
+      {"press and release on the caption", {115, 115}, {116, 116}, false, {"button"}},
+      {"press on the button, release on another control", {180, 140}, {510, 10}, false, {}},
+      {"the room takes the click of two of its parts", {180, 140}, {510, 10}, true, {"room"}},
+  };
+  for (const Case& c : cases) {
+    Scene s;
+    auto other = s.h.box("other", {0, 0, 50, 50}, s.room.get());
+    other->x = 500;
+    std::vector<std::string> clicks;
+    s.button->on(Ev::Click, "c", [&](rt::PointerEvent& e) { clicks.push_back(e.current->name); });
+    if (c.roomClicks) {
+      s.room->on(Ev::Click, "c", [&](rt::PointerEvent& e) {
+        if (e.target == s.room.get()) clicks.push_back("room");
+      });
+    }
+    s.h.rt->pointerDown(c.down);
+    s.h.rt->pointerUp(c.up);
+    EXPECT_EQ(clicks, c.clicks) << c.what;
+  }
+}
+
+TEST(Pointer, AReleaseSendsItsPositionFirstAndEndsTheDragThere) {
+  Scene s;
+  std::vector<std::string> log;
+  s.h.rt->onStage(Ev::Move, nullptr, "m", [&](rt::PointerEvent& e) {
+    log.push_back("move " + std::to_string(static_cast<int>(e.stage.x)));
+  });
+  s.h.rt->onStage(Ev::Up, nullptr, "u", [&](rt::PointerEvent& e) {
+    log.push_back("up " + std::to_string(static_cast<int>(e.stage.x)));
+  });
+  s.h.rt->pointerDown({150, 120});
+  s.h.rt->startDrag(*s.button);
+  s.h.rt->pointerMove({160, 130});
+  s.h.rt->pointerUp({300, 400});  // the finger left the glass elsewhere
+  s.h.rt->stopDrag();
+  EXPECT_DOUBLE_EQ(s.button->x, 250);
+  EXPECT_DOUBLE_EQ(s.button->y, 380);
+  EXPECT_EQ(log, (std::vector<std::string>{"move 160", "move 300", "up 300"}));
+}
+
+TEST(Lines, PenStyleAndPositionFollowTheCalls) {
+  const rt::Colour red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+  struct Seg {
+    double width;
+    rt::Colour colour;
+    std::vector<std::pair<double, double>> points;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(rt::DisplayObject&)> draw;
+    std::vector<Seg> lines;
+  };
+  const Case cases[] = {
+      {"a style after moveTo applies to the next segment",
+       [&](rt::DisplayObject& d) {
+         d.lineStyle(2, red);
+         d.moveTo(5, 5);
+         d.lineStyle(8, blue);
+         d.lineTo(15, 5);
+       },
+       {{8, blue, {{5, 5}, {15, 5}}}}},
+      {"a style mid-path starts a new line where the pen is",
+       [&](rt::DisplayObject& d) {
+         d.lineStyle(2, red);
+         d.lineTo(10, 0);
+         d.lineStyle(6, blue);
+         d.lineTo(10, 10);
+       },
+       {{2, red, {{0, 0}, {10, 0}}}, {6, blue, {{10, 0}, {10, 10}}}}},
+      {"moveTo alone draws nothing",
+       [&](rt::DisplayObject& d) {
+         d.lineStyle(4, red);
+         d.moveTo(500, 500);
+       },
+       {}},
+      {"clearLines resets the pen",
+       [&](rt::DisplayObject& d) {
+         d.lineStyle(6, red);
+         d.moveTo(50, 50);
+         d.clearLines();
+         d.lineTo(10, 0);
+       },
+       {{1, rt::Colour{}, {{0, 0}, {10, 0}}}}},
+  };
+  for (const Case& c : cases) {
+    rttest::Harness h;
+    auto drawn = std::make_shared<rt::Clip>();
+    h.rt->stage().addChild(drawn);
+    c.draw(*drawn);
+    ASSERT_EQ(drawn->lines().size(), c.lines.size()) << c.what;
+    for (std::size_t i = 0; i < c.lines.size(); ++i) {
+      const rt::DrawnLine& got = drawn->lines()[i];
+      EXPECT_EQ(got.width, c.lines[i].width) << c.what;
+      EXPECT_EQ(got.colour, c.lines[i].colour) << c.what;
+      std::vector<std::pair<double, double>> pts;
+      for (auto& p : got.points) pts.emplace_back(p.x, p.y);
+      EXPECT_EQ(pts, c.lines[i].points) << c.what;
+    }
+    rt::Rect own;
+    EXPECT_EQ(drawn->ownBounds(own), !c.lines.empty()) << c.what << ": no geometry, no bounds";
+  }
 }
 
 TEST(Pointer, EventsBubbleToAncestorsAndStageListeners) {
