@@ -1,8 +1,10 @@
 // Runtime costs on a fixture of 1,000 clips in 50 views: a frame tick, a tap dispatch, a
-// view change that discards and creates 30 clips, and loading a 1 MB artwork file.
+// view change that discards and creates 30 clips, and loading a 1 MB artwork file; and how
+// frame changes, frame ticks and pointer events grow with children and listeners.
 #include <benchmark/benchmark.h>
 
 #include <sstream>
+#include <vector>
 
 #include "runtime/fakes.h"
 #include "runtime/runtime.h"
@@ -89,6 +91,83 @@ void BM_LoadOneMegabyte(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadOneMegabyte)->Unit(benchmark::kMillisecond);
+
+// Scaling: each cost at 1x and 10x of its work. A linear cost takes about 10x the time.
+
+// A symbol of `n` children: half of them on frame 1 only, half on frame 2 only,
+// interleaved, so every frame change discards n/2 clips and creates n/2.
+std::string wideArtwork(int n) {
+  std::ostringstream os;
+  os << R"({"symbols": {"Dot": {"look": [{"rect": [0,0,4,4], "fill": "#3366cc"}]},)";
+  os << R"("Wide": {"frames": 2, "children": [)";
+  for (int i = 0; i < n; ++i) {
+    os << (i ? "," : "") << R"({"name": "d)" << i << R"(", "symbol": "Dot", "frames": )"
+       << (i % 2 + 1) << R"(, "at": [)" << (i % 1000) << "," << (i / 1000) << "]}";
+  }
+  os << "]}}}";
+  return os.str();
+}
+
+void BM_FrameChangeChildren(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  auto rt = std::make_unique<rt::Runtime>(rt::makeFakeServices(nullptr));
+  rt->library().loadText(wideArtwork(n), "wide.json");
+  rt->library().validate(rt->classes());
+  auto wide = rt->create("Wide");
+  rt->stage().addChild(wide);
+  int frame = 1;
+  for (auto _ : state) {
+    frame = 3 - frame;
+    wide->gotoAndStop(frame);
+  }
+  state.counters["children"] = n;
+}
+BENCHMARK(BM_FrameChangeChildren)->Arg(4000)->Arg(8000)->Arg(16000)->Arg(40000)->Unit(benchmark::kMillisecond);
+
+// `n` clips on the stage, each with a frame listener, a third of them playing.
+struct Listening {
+  std::unique_ptr<rt::Runtime> rt;
+  std::vector<std::shared_ptr<rt::Clip>> clips;
+  long calls = 0;
+  explicit Listening(int n, bool frame) {
+    rt = std::make_unique<rt::Runtime>(rt::makeFakeServices(nullptr));
+    rt->library().loadText(
+        R"({"symbols": {"Spin": {"frames": 3, "look": [{"rect": [0,0,4,4], "fill": "#3366cc"}]}}})",
+        "spin.json");
+    auto holder = std::make_shared<rt::Clip>();
+    rt->stage().addChild(holder);
+    for (int i = 0; i < n; ++i) {
+      auto c = rt->create("Spin");
+      c->x = i % 1000;
+      c->y = i / 1000;
+      holder->addChild(c);
+      if (i % 3 == 0) c->play();
+      if (frame)
+        rt->onFrame(c.get(), "step", [this] { calls++; });
+      else
+        rt->onStage(rt::Ev::Move, c.get(), "drag", [this](rt::PointerEvent&) { calls++; });
+      clips.push_back(c);
+    }
+  }
+};
+
+void BM_FrameTickListeners(benchmark::State& state) {
+  Listening l(static_cast<int>(state.range(0)), true);
+  for (auto _ : state) l.rt->advanceFrames(1);
+  state.counters["listeners"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_FrameTickListeners)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_PointerMoveStageListeners(benchmark::State& state) {
+  Listening l(static_cast<int>(state.range(0)), false);
+  double x = 0;
+  for (auto _ : state) {
+    x = x < 1000 ? x + 1 : 0;
+    l.rt->pointerMove({x, 650});
+  }
+  state.counters["listeners"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_PointerMoveStageListeners)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

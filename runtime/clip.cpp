@@ -93,6 +93,7 @@ void Clip::showFrame(int frame, bool play) {
     auto obj = runtime()->instantiate(*library_, pls[i]);
     obj->placementIndex = static_cast<int>(i);
     placed_[i] = 1;
+    queueEnter(obj);
     entering.push_back(std::move(obj));
   }
   mergeEntering(entering);
@@ -139,22 +140,27 @@ void Clip::buildFrame() {
     obj->placementIndex = static_cast<int>(i);
     placed_[i] = 1;
     obj->parent_ = this;
+    queueEnter(obj);
     children_.push_back(std::move(obj));
   }
 }
 
+void Clip::queueEnter(const std::shared_ptr<DisplayObject>& obj) {
+  if (Clip* c = obj->asClip())
+    toEnter_.push_back(std::static_pointer_cast<Clip>(c->shared_from_this()));
+}
+
 void Clip::enterChildren(std::uint64_t mine) {
-  std::vector<std::shared_ptr<Clip>> due;
-  for (auto& c : children_) {
-    Clip* cc = c->asClip();
-    if (cc && !cc->entered_ && c->placementIndex >= 0)
-      due.push_back(std::static_pointer_cast<Clip>(c));
+  // A nested frame change of this clip, started by one of these scripts, enters the rest of
+  // the queue (with its own entering children after them) before control comes back here.
+  while (toEnterAt_ < toEnter_.size()) {
+    std::shared_ptr<Clip> c = std::move(toEnter_[toEnterAt_++]);
+    if (!c->entered_ && !c->ended() && c->parent() == this) c->enter();
+    if (changes_ != mine || ended()) break;
   }
-  for (auto& c : due) {
-    if (c->entered_ || c->ended() || c->parent() != this) continue;
-    c->enter();
-    // A nested change of this clip has entered the rest.
-    if (changes_ != mine || ended()) return;
+  if (toEnterAt_ >= toEnter_.size() || ended()) {
+    toEnter_.clear();
+    toEnterAt_ = 0;
   }
 }
 

@@ -137,14 +137,14 @@ int DisplayObject::childIndex(const DisplayObject* c) const {
 bool DisplayObject::onStage() const {
   const DisplayObject* at = this;
   while (at->parent_) at = at->parent_;
-  return dynamic_cast<const Stage*>(at) != nullptr;
+  return at->isStage_;
 }
 
 bool DisplayObject::shownOnStage() const {
   const DisplayObject* at = this;
   while (at) {
     if (!at->visible) return false;
-    if (!at->parent_) return dynamic_cast<const Stage*>(at) != nullptr;
+    if (!at->parent_) return at->isStage_;
     at = at->parent_;
   }
   return false;

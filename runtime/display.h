@@ -40,6 +40,8 @@ constexpr int kPropCount = 5;
 using TimerId = std::uint32_t;
 using TweenId = std::uint64_t;
 
+class Stage;
+
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
  public:
   DisplayObject() = default;
@@ -147,6 +149,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
  private:
   friend class Runtime;
   friend class Clip;
+  friend class Stage;
   struct HandlerSlot {
     Handler fn;
     bool removed = false;  // a dispatch under way skips it
@@ -163,6 +166,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
   DisplayObject* parent_ = nullptr;
   Runtime* rt_ = nullptr;
+  bool isStage_ = false;  // the root of a display tree
   std::vector<std::shared_ptr<DisplayObject>> children_;
   std::vector<HandlerEntry> handlers_;
   std::vector<DrawnLine> lines_;
@@ -223,9 +227,10 @@ class Clip : public DisplayObject {
   void showFrame(int frame, bool play);
   void buildFrame();  // creates the children of the current frame, runs no script
   void enter();       // runs frame-1 scripts of the subtree: children first, then this
-  // Enters the timeline children not entered yet, in depth order; stops when a nested
-  // frame change (counted from `mine`) took over.
+  // Enters the new timeline children in the order they were queued (depth order); stops
+  // when a nested frame change (counted from `mine`) took over.
   void enterChildren(std::uint64_t mine);
+  void queueEnter(const std::shared_ptr<DisplayObject>& obj);
   // Puts freshly created timeline children, in artwork order, into the child list.
   void mergeEntering(std::vector<std::shared_ptr<DisplayObject>>& entering);
   void runScript(int frame);
@@ -238,7 +243,9 @@ class Clip : public DisplayObject {
   std::vector<char> placed_;  // by placement: its instance was made for the current stint
   int frame_ = 1;
   bool playing_ = false;
-  bool entered_ = false;       // frame-1 scripts of the subtree have run
+  bool entered_ = false;                        // frame-1 scripts of the subtree have run
+  std::vector<std::shared_ptr<Clip>> toEnter_;  // new timeline children, frame-1 scripts due
+  std::size_t toEnterAt_ = 0;
   std::uint64_t changes_ = 0;  // counts frame changes, to spot nested ones
 };
 
@@ -247,6 +254,7 @@ class Stage : public DisplayObject {
  public:
   static constexpr double kWidth = 1200;
   static constexpr double kHeight = 700;
+  Stage() { isStage_ = true; }
   bool hitsOwn(Point) const override { return false; }
 };
 

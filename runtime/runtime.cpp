@@ -157,11 +157,17 @@ void collectPlaying(DisplayObject& node, std::vector<std::shared_ptr<Clip>>& out
 
 void Runtime::tickFrame() {
   ++frames_;
+  // The clips playing when the frame starts, held: a tick may discard others. The buffer is
+  // kept from frame to frame.
   std::vector<std::shared_ptr<Clip>> playing;
+  playing.swap(playingBuf_);
+  playing.clear();
   collectPlaying(*stage_, playing);
   for (auto& c : playing) {
     if (!c->ended() && c->playing() && c->onStage()) c->tick();
   }
+  playing.clear();
+  if (playing.capacity() > playingBuf_.capacity()) playing.swap(playingBuf_);
   tweens_.step();
   frameListeners_.run();
 }
@@ -202,8 +208,11 @@ DisplayObject* Runtime::hitTest(Point p) {
 }
 
 void Runtime::dispatch(Ev ev, DisplayObject* target, Point p) {
-  // The path is fixed when the event starts; objects ended meanwhile get nothing more.
+  // The path is fixed when the event starts; objects ended meanwhile get nothing more. The
+  // buffer is kept from event to event (a nested event takes a fresh one).
   std::vector<std::shared_ptr<DisplayObject>> path;
+  path.swap(pathBuf_);
+  path.clear();
   for (DisplayObject* at = target; at; at = at->parent()) path.push_back(at->shared_from_this());
   PointerEvent e;
   e.type = ev;
@@ -225,6 +234,8 @@ void Runtime::dispatch(Ev ev, DisplayObject* target, Point p) {
   }
   e.current = stage_.get();
   stageListeners_[static_cast<std::size_t>(ev)].run(e);
+  path.clear();
+  if (path.capacity() > pathBuf_.capacity()) path.swap(pathBuf_);
 }
 
 void Runtime::updateOver(Point p) {

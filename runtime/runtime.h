@@ -180,6 +180,8 @@ class Runtime {
   std::shared_ptr<Stage> stage_;
   std::int64_t frames_ = 0;
   int pollWaitMs_ = 0;
+  std::vector<std::shared_ptr<Clip>> playingBuf_;
+  std::vector<std::shared_ptr<DisplayObject>> pathBuf_;
 
   Listeners<> frameListeners_;
   std::array<Listeners<PointerEvent&>, 6> stageListeners_;  // by Ev
