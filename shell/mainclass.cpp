@@ -72,7 +72,7 @@ void Mainclass::created() {
 
   if (onStage()) addedToStage();
   rt.host().setKeepAwake(true);
-  rt.onKey("handleKeys", [this](rt::KeyEvent& k) { handleKeys(k); });
+  rt.onKey(this, "handleKeys", [this](rt::KeyEvent& k) { handleKeys(k); });
   setVisible(child("stopPanel"), false);
   URLArray[6] = settings_.url[6];
   URLArray[7] = settings_.url[7];
@@ -81,9 +81,9 @@ void Mainclass::created() {
 
 void Mainclass::onEnd() {
   if (rt::Runtime* rt = runtime()) {
-    rt->offKey("handleKeys");
-    rt->offFocus("onActivate");
-    rt->offFocus("onDeactivate");
+    rt->offKey(this, "handleKeys");
+    rt->offFocus(this, "onActivate");
+    rt->offFocus(this, "onDeactivate");
     if (request_) rt->http().cancel(request_);
     if (load_) rt->loader().cancel(load_);
   }
@@ -141,10 +141,10 @@ void Mainclass::playPage() {
   } else {
     stopAllSound();
   }
-  runtime()->onFocus("onActivate", [this](bool gained) {
+  runtime()->onFocus(this, "onActivate", [this](bool gained) {
     if (gained) onActivate();
   });
-  runtime()->onFocus("onDeactivate", [this](bool gained) {
+  runtime()->onFocus(this, "onDeactivate", [this](bool gained) {
     if (!gained) onDeactivate();
   });
   wireButton(child("Rate_mc"), rt::Ev::Click, "ratefun2", [this] { rateFun(); });

@@ -179,8 +179,8 @@ void Mainclass::againfunc() {
 }
 
 void Mainclass::removeEventFun() {
-  runtime()->offFocus("onActivate");
-  runtime()->offFocus("onDeactivate");
+  runtime()->offFocus(this, "onActivate");
+  runtime()->offFocus(this, "onDeactivate");
   rateFun();
 }
 
