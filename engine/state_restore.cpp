@@ -7,7 +7,7 @@ int run(Room& room, rt::Clip& clip, const std::vector<RestoreStep>& steps) {
   int shown = 0;
   std::weak_ptr<rt::DisplayObject> alive = clip.weak_from_this();
   for (const RestoreStep& s : steps) {
-    if (!room.flags().holds({s.flag})) continue;
+    if (!room.holds({s.flag})) continue;
     auto c = alive.lock();
     if (!c || c->ended()) break;  // a frame script moved the room away
     clip.gotoAndStop(s.frame);

@@ -11,7 +11,7 @@
 namespace engine {
 
 struct RestoreStep {
-  std::string flag;  // a condition term: "name" or "!name"
+  std::string flag;  // a condition term: "name", "!name", "count >= 2", "clip.frame == 3"
   int frame;
 };
 

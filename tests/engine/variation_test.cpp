@@ -2,6 +2,7 @@
 // fixture room: rule keys and prefixes, rule conditions and effects, panel hooks, puzzle
 // variants, chain steps and owners, and what a room may write.
 #include "engine/dial_lock.h"
+#include "engine/state_restore.h"
 #include "engine/swap_puzzle.h"
 #include "engine/use_target.h"
 #include "engine_harness.h"
@@ -319,6 +320,8 @@ TEST(Shape, FlagsAreDeclaredOnceAndTheEnginesStateIsReadOnlyByName) {
   EXPECT_TRUE(room.ph2);
   room.groupFired += 2;
   EXPECT_EQ(room.flags().getInt("groupFired"), 2);
+  EXPECT_EQ(engine::restore(room, "copy", {{"groupFired >= 3", 2}}), 0);
+  EXPECT_EQ(engine::restore(room, "copy", {{"groupFired >= 2", 2}}), 2) << "restores by any term";
   EXPECT_FALSE(room.flags().set("panelvar1", true)) << "engine state is not a room flag";
   EXPECT_FALSE(room.flags().set("gameStart", true));
   EXPECT_FALSE(room.panelOpen());
