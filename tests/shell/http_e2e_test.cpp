@@ -2,6 +2,7 @@
 // process) through the real curl backend and the real package loader.
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -36,6 +37,19 @@ class ContentServer {
       std::this_thread::sleep_for(std::chrono::milliseconds(800));
       res.set_content(six, "application/json");
     });
+    // 15.5 MB in 64 KB chunks without a length: under the HTTP cap, far over a package's.
+    svr_.Get("/huge.json", [this](const httplib::Request&, httplib::Response& res) {
+      ++hits;
+      res.set_chunked_content_provider(
+          "application/json", [this](std::size_t offset, httplib::DataSink& sink) {
+            const std::size_t total = 15500000;
+            const std::string piece(std::min<std::size_t>(65536, total - offset), ' ');
+            if (!sink.write(piece.data(), piece.size())) return false;
+            hugeSent += piece.size();
+            if (offset + piece.size() >= total) sink.done();
+            return true;
+          });
+    });
     port_ = svr_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { svr_.listen_after_bind(); });
     while (!svr_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -48,6 +62,7 @@ class ContentServer {
     return "http://127.0.0.1:" + std::to_string(port_) + path;
   }
   std::atomic<int> hits{0};
+  std::atomic<std::size_t> hugeSent{0};
 
  private:
   httplib::Server svr_;
@@ -115,6 +130,17 @@ TEST(PackagesOverHttp, TamperedTruncatedAndMissingPackagesAreNotLoaded) {
     EXPECT_EQ(g.sh().timeCount[6], 0) << path;
     EXPECT_GE(server.hits, before) << path;
   }
+}
+
+TEST(PackagesOverHttp, ADownloadStopsAsSoonAsItPassesThePackageCap) {
+  ContentServer server;
+  HttpGame g(packageSettings(server.url("/huge.json"), shell::sha256Hex(samplePackage(6)), "", ""));
+  g.toTitle();
+  g.startLevel(6);
+  ASSERT_TRUE(runUntil(g, [&] { return server.hits > 0 && !g.sh().downloadPending(); }));
+  EXPECT_TRUE(g.find("loader_mc")->visible);
+  // The cap is 1 MiB; what lies in the sockets' buffers is all that was sent past it.
+  EXPECT_LT(server.hugeSent.load(), 15500000u / 2);
 }
 
 TEST(PackagesOverHttp, SlowDownloadLeftWhilePendingNeverLands) {
