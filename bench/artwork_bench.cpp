@@ -1,5 +1,6 @@
 // Artwork loading (parse, checks, validation): documents of many symbols, many labels or
-// many shapes at 1, 8 and 10 MB, and the game's own artwork (the shell and the rooms).
+// many shapes (in one look, or 1,000 to a symbol) at 1, 8 and 10 MB, and the game's own
+// artwork (the shell and the rooms).
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -12,7 +13,7 @@
 
 namespace {
 
-enum Kind { kSymbols, kLabels, kShapes };
+enum Kind { kSymbols, kLabels, kShapesInOneLook, kShapes };
 
 // A document of about `bytes` bytes whose bulk is symbols, labels or shapes.
 std::string document(Kind kind, std::size_t bytes) {
@@ -38,10 +39,16 @@ std::string document(Kind kind, std::size_t bytes) {
         ++n;
       }
       break;
+    case kShapesInOneLook:
     case kShapes:
-      out += R"("Shapes": {"look": [)";
+      // One symbol, or a symbol for every 1,000 shapes.
+      out += R"("Shapes0": {"look": [)";
       while (more()) {
-        out += (n ? ",\n" : "") + std::string(R"({"rect": [)") + std::to_string(n % 1000) +
+        if (kind == kShapes && n && n % 1000 == 0)
+          out += "]},\n\"Shapes" + std::to_string(n / 1000) + R"(": {"look": [)";
+        else if (n)
+          out += ",\n";
+        out += R"({"rect": [)" + std::to_string(n % 1000) +
                R"(, 5, 40, 20], "fill": "#aabbcc", "stroke": "#000000", "width": 2})";
         ++n;
       }
@@ -72,7 +79,7 @@ void BM_LoadArtwork(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadArtwork)
     ->ArgNames({"kind", "MB"})
-    ->ArgsProduct({{kSymbols, kLabels, kShapes}, {1, 8, 10}})
+    ->ArgsProduct({{kSymbols, kLabels, kShapesInOneLook, kShapes}, {1, 8, 10}})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
