@@ -5,8 +5,12 @@
 namespace backends {
 
 void LateSound::open(std::unique_ptr<rt::Sound> real) {
+  opened_ = true;
   real_ = std::move(real);
-  if (!real_) return;
+  if (!real_) {
+    kept_.clear();
+    return;
+  }
   for (const Kept& k : kept_) realChannel_[k.channel] = real_->play(k.name, k.startMs, k.loops);
   kept_.clear();
 }
@@ -14,7 +18,8 @@ void LateSound::open(std::unique_ptr<rt::Sound> real) {
 int LateSound::play(const std::string& name, double startMs, int loops) {
   int channel = next_;
   next_ = next_ == INT_MAX ? 1 : next_ + 1;
-  if (real_) {
+  if (opened_) {
+    if (!real_) return 0;
     int started = real_->play(name, startMs, loops);
     if (started == 0) return 0;
     realChannel_[channel] = started;

@@ -17,7 +17,8 @@ class LateSound : public rt::Sound {
  public:
   // Hands every later call to `real` and starts the plays kept so far on it.
   void open(std::unique_ptr<rt::Sound> real);
-  bool isOpen() const { return real_ != nullptr; }
+  // `real` may be null (no sound at all): plays then return 0 as a silent service's do.
+  bool isOpen() const { return opened_; }
 
   int play(const std::string& name, double startMs, int loops) override;
   // A kept play counts as playing until it is started or stopped.
@@ -31,6 +32,7 @@ class LateSound : public rt::Sound {
     double startMs;
     int loops;
   };
+  bool opened_ = false;
   std::unique_ptr<rt::Sound> real_;
   std::vector<Kept> kept_;
   std::map<int, int> realChannel_;  // our channel -> the real service's (0: did not start)

@@ -1,8 +1,11 @@
 #include "backends/sdl/links/sdl_links.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cstddef>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string_view>
 #include <utility>
@@ -38,7 +41,27 @@ std::string printable(std::string_view s) {
   return out;
 }
 
+// Whether an executable of that name is on the PATH.
+bool onPath(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  std::string_view rest = path ? path : "";
+  while (true) {
+    std::size_t colon = rest.find(':');
+    std::filesystem::path dir(rest.substr(0, colon));
+    if (dir.empty()) dir = ".";
+    if (access((dir / program).c_str(), X_OK) == 0) return true;
+    if (colon == std::string_view::npos) return false;
+    rest.remove_prefix(colon + 1);
+  }
+}
+
+// SDL hands the address to xdg-open and reports success even when that program cannot be
+// started, so its presence is checked first.
 std::string openWithSdl(const std::string& url) {
+  if (!onPath("xdg-open")) {
+    return "no program to open web addresses was found (xdg-open, from the xdg-utils "
+           "package)";
+  }
   if (SDL_OpenURL(url.c_str()) == 0) return {};
   const char* why = SDL_GetError();
   return why != nullptr && *why != '\0' ? why : "SDL_OpenURL failed";

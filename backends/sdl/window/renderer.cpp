@@ -68,6 +68,7 @@ Renderer::~Renderer() {
 
 void Renderer::drawStage(const rt::Stage& stage, int outW, int outH) {
   ++frame_;
+  sent_ = 0;
   clip_.reset();
   SDL_RenderSetClipRect(r_, nullptr);
   SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
@@ -140,11 +141,11 @@ void Renderer::drawObject(const rt::DisplayObject& obj, const Xform& parent, dou
   if (obj.clipRect) {
     const rt::Rect& c = *obj.clipRect;
     SDL_Rect mine = windowRect(x.apply({c.x, c.y}), x.apply({c.x + c.w, c.y + c.h}));
-    if (clip_) {
-      SDL_Rect both;
-      if (!SDL_IntersectRect(&mine, &*clip_, &both)) return;  // nothing of the children shows
-      mine = both;
-    }
+    // Within the window and any outer clip: children outside it are skipped.
+    SDL_Rect within = clip_ ? *clip_ : SDL_Rect{0, 0, outW_, outH_};
+    SDL_Rect both;
+    if (!SDL_IntersectRect(&mine, &within, &both)) return;  // nothing of the children shows
+    mine = both;
     if (mine.w <= 0 || mine.h <= 0) return;
     setClip(mine);
   }
@@ -217,6 +218,14 @@ bool Renderer::shows(const rt::Rect& local, double pad, const Xform& x) const {
 void Renderer::drawLines(const std::vector<rt::DrawnLine>& lines, const Xform& x, double alpha) {
   for (const rt::DrawnLine& l : lines) {
     if (l.points.size() < 2) continue;
+    double x0 = l.points[0].x, x1 = x0, y0 = l.points[0].y, y1 = y0;
+    for (const rt::Point& p : l.points) {
+      x0 = std::min(x0, p.x);
+      x1 = std::max(x1, p.x);
+      y0 = std::min(y0, p.y);
+      y1 = std::max(y1, p.y);
+    }
+    if (!shows({x0, y0, x1 - x0, y1 - y0}, l.width / 2, x)) continue;
     strokePath(l.points, false, l.width, x, toSdl(l.colour, alpha));
   }
 }
@@ -355,6 +364,7 @@ void Renderer::triangle(int a, int b, int c) {
 
 void Renderer::flush() {
   if (!indices_.empty()) {
+    sent_ += verts_.size();
     SDL_RenderGeometry(r_, nullptr, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
   }

@@ -47,6 +47,8 @@ class Renderer {
   void flush();
 
   std::size_t cachedTexts() const { return texts_.size(); }
+  // Vertices sent to SDL by the last drawStage() and drawAdverts().
+  std::size_t verticesSent() const { return sent_; }
 
  private:
   // Local -> window transform: no rotation is used, so an offset and a scale per axis.
@@ -115,6 +117,7 @@ class Renderer {
   std::uint64_t frame_ = 0;
   double stageKx_ = 1, stageKy_ = 1;
   int outW_ = 0, outH_ = 0;
+  std::size_t sent_ = 0;
   std::optional<SDL_Rect> clip_;
   std::vector<SDL_Vertex> verts_;
   std::vector<int> indices_;
