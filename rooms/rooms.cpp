@@ -3,6 +3,7 @@
 #include "engine/room.h"
 #include "rooms/level1/register.h"
 #include "rooms/level2/register.h"
+#include "rooms/level3/register.h"
 #include "runtime/artwork.h"
 
 // Each room's folder (rooms/levelN/) declares its registration function in
@@ -21,6 +22,7 @@ const std::vector<RoomEntry>& entries() {
   static const std::vector<RoomEntry> kRooms = {
       {"level1", &registerLevel1},
       {"level2", &registerLevel2},
+      {"level3", &registerLevel3},
   };
   return kRooms;
 }
