@@ -265,7 +265,6 @@ engine::RoomConfig level3Config() {
   c.hideEveryStart = {};
   c.hideFirstStart = {"ophide", "stop_panel"};
   c.coversAtStart = true;
-  c.buttonAlphaAtStart = std::nullopt;
   c.hubs = {
       {"bg1array", "hit", "hitfun", {"bg1", "z1"}, {"",    "z2",  "z3",  "z4",  "z5",  "z6",  "z7",
                                                     "z8",  "z34", "z10", "z11", "z12", "z13", "z14",
