@@ -110,6 +110,11 @@ void pieces(const rt::Library& lib, const char* cls, const std::string& prefix, 
     if (!found)
       out.push_back(std::string(cls) + ": piece " + prefix + std::to_string(k) + " is missing");
   }
+  for (const rt::Placement& pl : s->children) {
+    if (engine::Room::numberAfter(pl.name, prefix) > count) {
+      out.push_back(std::string(cls) + "." + pl.name + ": no such piece");
+    }
+  }
 }
 
 }  // namespace
