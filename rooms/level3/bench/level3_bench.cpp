@@ -1,0 +1,73 @@
+// Benchmarks of the level 3 room on the virtual clock: creating the room into its first hub;
+// its busiest view change (the inside hub with every flag set, where every copy is
+// restored); one pointer move of the maze's ball, tested against its 51 walls; and its
+// walkthrough from the title screen to the result screen, whose wall time is set against
+// the simulated time it plays ("sim_per_wall").
+#include <benchmark/benchmark.h>
+
+#include "bench/room_bench.h"
+#include "engine/room.h"
+
+namespace {
+
+void BM_CreateLevel3(benchmark::State& state) {
+  rt::FakeServices fakes{};
+  auto r = roombench::game(fakes, WENDLOW_ASSETS);
+  for (auto _ : state) {
+    auto room = r->createClass("level3");
+    r->stage().addChild(room);
+    r->advanceFrames(1);
+    benchmark::DoNotOptimize(room.get());
+    room->end();
+    r->stage().removeChild(room.get());
+  }
+}
+BENCHMARK(BM_CreateLevel3)->Unit(benchmark::kMicrosecond);
+
+void BM_Level3BusiestViewChange(benchmark::State& state) {
+  rt::FakeServices fakes{};
+  auto r = roombench::game(fakes, WENDLOW_ASSETS);
+  auto clip = r->createClass("level3");
+  r->stage().addChild(clip);
+  r->advanceFrames(1);
+  auto* room = dynamic_cast<engine::Room*>(clip.get());
+  for (auto [prefix, n] : {std::pair{"a", 55}, {"b", 28}, {"c", 8}, {"temp", 36}}) {
+    for (int k = 1; k <= n; ++k) room->flags().set(prefix + std::to_string(k), true);
+  }
+  for (auto _ : state) {
+    room->goView("z34");
+    room->goView("z1");
+    benchmark::DoNotOptimize(room->currentFrame());
+  }
+}
+BENCHMARK(BM_Level3BusiestViewChange)->Unit(benchmark::kMicrosecond);
+
+void BM_Level3MazeMove(benchmark::State& state) {
+  rt::FakeServices fakes{};
+  auto r = roombench::game(fakes, WENDLOW_ASSETS);
+  auto clip = r->createClass("level3");
+  r->stage().addChild(clip);
+  r->advanceFrames(1);
+  auto* room = dynamic_cast<engine::Room*>(clip.get());
+  room->goView("z18");
+  r->advance(10);
+  rt::DisplayObject* y1 = room->find("puzframe_mc1.y1");
+  r->pointerDown(y1->boundsOnStage().centre());
+  bool down = true;
+  for (auto _ : state) {
+    // Up and down the first corridor, touching no wall: every move tests all 51.
+    r->pointerMove({250, down ? 400.0 : 200.0});
+    down = !down;
+  }
+  r->pointerUp({250, 200});
+}
+BENCHMARK(BM_Level3MazeMove)->Unit(benchmark::kMicrosecond);
+
+void BM_Level3Walkthrough(benchmark::State& state) {
+  roombench::playWalkthrough(state, WENDLOW_ASSETS, LEVEL3_WALKTHROUGH);
+}
+BENCHMARK(BM_Level3Walkthrough)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
