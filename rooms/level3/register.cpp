@@ -19,6 +19,15 @@ namespace {
 
 using namespace l3;
 
+// Plain steps of a chain whose resting frame has a script of its own.
+template <class T>
+void steps(rt::ClassBuilder<T>& b, const std::vector<engine::Step>& list, double ms) {
+  for (const engine::Step& st : list) {
+    const int next = st.next;
+    b.script(st.frame, std::function<void(T&)>([next, ms](T& c) { c.stepTo(next, ms); }));
+  }
+}
+
 template <class T>
 void at(rt::ClassBuilder<T>& b, int frame, std::function<void(T&)> fn) {
   b.script(frame, std::move(fn));
@@ -87,7 +96,7 @@ void registerOutside(rt::ClassRegistry& reg) {
   tyre.script(3, &Tyre::cutting);
   reg.define<SmallWindow>("L3SmallWindow").script(2, &SmallWindow::opened);
   auto window = reg.define<Window>("L3Window");
-  engine::bindChain(window, {{3, 4}, {4, 5}, {5, 6}, {7, 8}}, 6, 100);
+  steps(window, {{3, 4}, {4, 5}, {5, 6}, {7, 8}}, 100);
   window.script(2, &Window::start).script(6, &Window::ajar).script(8, &Window::open);
   reg.define<Wood>("L3Wood").script(3, &Wood::moved);
   reg.define<FarDoor>("L3FarDoor").script(2, &FarDoor::opened);
@@ -141,12 +150,12 @@ void registerPanels(rt::ClassRegistry& reg) {
   at<ChainBox>(chain, 3, [](ChainBox& c) { c.spot("a25", "chain_hitt2", 4); });
   at<ChainBox>(chain, 4, [](ChainBox& c) { c.spot("a26", "chain_hitt3", 5); });
   at<ChainBox>(chain, 5, [](ChainBox& c) { c.target("a27", "chain_hitt4", level3::kChain4); });
-  engine::bindChain(chain, {{6, 7}, {7, 8}, {8, 9}}, 11, 100);
+  steps(chain, {{6, 7}, {7, 8}, {8, 9}}, 100);
   at<ChainBox>(chain, 9, [](ChainBox& c) { c.spot("a28", "chain_hitt5", 10); });
   at<ChainBox>(chain, 10, [](ChainBox& c) { c.spot("a29", "chain_hitt6", 11); });
   at<ChainBox>(chain, 11, [](ChainBox& c) { c.offer("a30"); });
   auto key = reg.define<KeyBox>("L3KeyBox");
-  engine::bindChain(key, {{2, 3}, {3, 5}}, 5, 100);
+  steps(key, {{2, 3}, {3, 5}}, 100);
   at<KeyBox>(key, 5, [](KeyBox& k) { k.offer("a33"); });
   auto noteA = reg.define<NoteA>("L3NoteA");
   at<NoteA>(noteA, 2, [](NoteA& n) { n.spot("a35", "hd_hit1", 3); });
@@ -154,8 +163,8 @@ void registerPanels(rt::ClassRegistry& reg) {
   at<NoteB>(noteB, 2, [](NoteB& n) { n.offer("a36"); });
   auto stove = reg.define<StoveBox>("L3StoveBox");
   std::vector<engine::Step> burn;
-  for (int f = 2; f <= 8; ++f) burn.push_back({f, f + 1, 200});
-  engine::bindChain(stove, burn, 9);
+  for (int f = 2; f <= 8; ++f) burn.push_back({f, f + 1});
+  steps(stove, burn, 200);
   at<StoveBox>(stove, 9, [](StoveBox& s) { s.offer("a55"); });
 }
 
