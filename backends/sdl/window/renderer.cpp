@@ -48,9 +48,11 @@ bool insideTriangle(rt::Point p, rt::Point a, rt::Point b, rt::Point c) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : r_(renderer) {
+Renderer::Renderer(SDL_Renderer* renderer) : Renderer(renderer, findFontFile("DejaVu Sans")) {}
+
+Renderer::Renderer(SDL_Renderer* renderer, std::string fontFile)
+    : r_(renderer), fontPath_(std::move(fontFile)) {
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-  fontPath_ = findFontFile("DejaVu Sans");
   if (fontPath_.empty()) {
     std::fprintf(stderr,
                  "wendlow: no DejaVu Sans font found through fontconfig; text is not drawn\n");

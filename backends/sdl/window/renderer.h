@@ -29,9 +29,11 @@ namespace sdlapp {
 
 class Renderer {
  public:
-  // TTF_Init must have been called; the font is found through fontconfig. Without a font,
-  // text is left out (said once on stderr) and everything else is drawn.
+  // TTF_Init must have been called; the font is found through fontconfig, or given as a
+  // file. Without a font, text is left out (said once on stderr) and everything else is
+  // drawn.
   explicit Renderer(SDL_Renderer* renderer);
+  Renderer(SDL_Renderer* renderer, std::string fontFile);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;

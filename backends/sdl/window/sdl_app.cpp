@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <future>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "backends/sdl/audio/late_sound.h"
 #include "backends/sdl/audio/sdl_sound.h"
 #include "backends/sdl/links/sdl_links.h"
+#include "backends/sdl/window/font_lookup.h"
 #include "backends/sdl/window/frame_pacer.h"
 #include "backends/sdl/window/idle_watch.h"
 #include "backends/sdl/window/input.h"
@@ -175,19 +177,31 @@ int run(const Options& o, std::function<std::unique_ptr<rt::Runtime>(rt::Service
   }
   if (!services.links) services.links = std::make_unique<backends::SdlLinks>();
 
-  // The game starts before the window opens, so bad artwork never flashes a window.
+  // The game starts on a helper thread while this one opens the window, and the font is
+  // looked up on another: the first frame waits for the slowest of the three, not for all
+  // of them in turn. Starting the game calls no SDL (the host keeps what it is asked until
+  // the window is attached), so nothing is shared between the threads until the join.
+  std::future<std::string> fontFile =
+      std::async(std::launch::async, [] { return findFontFile("DejaVu Sans"); });
+  std::future<std::unique_ptr<rt::Runtime>> made = std::async(
+      std::launch::async, [&makeApp, &services] { return makeApp(std::move(services)); });
   std::unique_ptr<rt::Runtime> app;
-  try {
-    app = makeApp(std::move(services));
-  } catch (const rt::LoadError&) {
-    throw;  // bad artwork: the caller reports it and exits with its own code
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "wendlow: the game could not start: %s\n", e.what());
-    return 1;
-  }
-  if (!app) return 1;  // makeApp has said why
-  clockOf = app.get();
+  // Waits for the game; false when it did not start (said on stderr). Bad artwork is
+  // thrown on to the caller, which reports it with its own exit code.
+  auto joinGame = [&]() -> bool {
+    try {
+      app = made.get();
+    } catch (const rt::LoadError&) {
+      throw;
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "wendlow: the game could not start: %s\n", e.what());
+      return false;
+    }
+    return app != nullptr;  // null: makeApp has said why
+  };
+
   if (!shot && showsNothing(SDL_GetCurrentVideoDriver())) {
+    if (!joinGame()) return 1;
     std::fprintf(stderr,
                  "wendlow: no display to show the window on (SDL video driver \"%s\"); the "
                  "window needs a display (DISPLAY or WAYLAND_DISPLAY), or play with --headless "
@@ -198,7 +212,9 @@ int run(const Options& o, std::function<std::unique_ptr<rt::Runtime>(rt::Service
 
   int w = o.width > 0 ? o.width : static_cast<int>(rt::Stage::kWidth);
   int h = o.height > 0 ? o.height : static_cast<int>(rt::Stage::kHeight);
-  Uint32 flags = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
+  // Hidden until the game has started, so bad artwork never flashes a window.
+  Uint32 flags =
+      (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE) | SDL_WINDOW_HIDDEN;
   v.window =
       SDL_CreateWindow("Wendlow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!v.window) {
@@ -211,9 +227,12 @@ int run(const Options& o, std::function<std::unique_ptr<rt::Runtime>(rt::Service
     std::fprintf(stderr, "wendlow: cannot create a renderer: %s\n", SDL_GetError());
     return 1;
   }
+  if (!joinGame()) return 1;
+  clockOf = app.get();
   host->attach(v.window);
+  SDL_ShowWindow(v.window);
 
-  Renderer renderer(v.renderer);
+  Renderer renderer(v.renderer, fontFile.get());
   int outW = 0, outH = 0;
   auto draw = [&] {
     outputSize(v.renderer, outW, outH);

@@ -12,6 +12,7 @@ SdlHost::SdlHost(SDL_Window* window, bool fullscreenAllowed)
 void SdlHost::attach(SDL_Window* window) {
   window_ = window;
   if (state_) apply(*state_);
+  if (keepAwake_) SDL_DisableScreenSaver();
 }
 
 void SdlHost::setStage(rt::StageAlign, rt::StageScale, rt::DisplayState state) {
@@ -31,6 +32,7 @@ void SdlHost::apply(rt::DisplayState state) {
 
 void SdlHost::setKeepAwake(bool on) {
   keepAwake_ = on;
+  if (!window_) return;  // applied when the window is attached
   if (on) {
     SDL_DisableScreenSaver();
   } else {

@@ -1,5 +1,6 @@
 // The real application host on SDL: stage set-up, keep-awake through SDL's screen-saver
 // control, and exit, which the main loop carries out once the current call has returned.
+// Until a window is attached it only keeps what it is asked (and calls no SDL).
 #pragma once
 
 #include <optional>
