@@ -1,0 +1,59 @@
+// Registers the level 4 room with its view scripts.
+#include "rooms/level4/register.h"
+
+#include "rooms/level4/room.h"
+
+namespace rooms {
+
+void registerLevel4(rt::ClassRegistry& reg) {
+  reg.define<level4>("level4")
+      .script("bg1", &level4::bg1)
+      .script("z1", &level4::z1)
+      .script("z2", &level4::z2)
+      .script("z3", &level4::z3)
+      .script("z4", &level4::z4)
+      .script("z5", &level4::z5)
+      .script("z6", &level4::z6)
+      .script("z7", &level4::z7)
+      .script("z8", &level4::z8)
+      .script("z9", &level4::z9)
+      .script("z10", &level4::z10)
+      .script("z11", &level4::z11)
+      .script("z12", &level4::z12)
+      .script("z13", &level4::z13)
+      .script("z14", &level4::z14)
+      .script("z15", &level4::z15)
+      .script("z16", &level4::z16)
+      .script("z17", &level4::z17)
+      .script("z18", &level4::z18)
+      .script("z19", &level4::z19)
+      .script("z20", &level4::z20)
+      .script("z21", &level4::z21)
+      .script("z22", &level4::z22)
+      .script("z23", &level4::z23)
+      .script("z24", &level4::z24)
+      .script("z25", &level4::z25)
+      .script("z26", &level4::z26)
+      .script("z27", &level4::z27)
+      .script("z28", &level4::z28)
+      .script("z29", &level4::z29)
+      .script("z30", &level4::z30)
+      .script("z31", &level4::z31)
+      .script("z32", &level4::z32)
+      .script("z33", &level4::z33)
+      .script("z34", &level4::z34)
+      .script("z35", &level4::z35)
+      .script("z36", &level4::z36)
+      .script("z37", &level4::z37)
+      .script("z38", &level4::z38)
+      .script("z39", &level4::z39)
+      .script("z40", &level4::z40)
+      .script("z41", &level4::z41)
+      .script("z42", &level4::z42)
+      .script("z43", &level4::z43)
+      .script("z44", &level4::z44)
+      .script("z45", &level4::z45)
+      .script("z46", &level4::z46);
+}
+
+}  // namespace rooms

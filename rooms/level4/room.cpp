@@ -1,0 +1,89 @@
+#include "rooms/level4/room.h"
+
+#include "runtime/artwork.h"
+
+namespace rooms {
+
+level4::level4() : Room(level4Config()) {
+  // a1 .. a55: puzzle, clue and scene progress; k1 .. k6: card 6 + i on the board; the slot
+  // families: slot s holds card 6 + i; vd1 .. vd6: slot s shows its right picture.
+  flags().family("a", 55);
+  flags().family("k", 6);
+  flags().family("vd", 6);
+  for (const char* slot : {"m", "ma", "mb", "mc", "md", "me"}) flags().family(slot, 6);
+}
+
+void level4::oneOff(const std::string& hotspot, const std::string& label, bool hides) {
+  rt::DisplayObject* o = part(hotspot);
+  if (!o) return;
+  o->hand = true;
+  o->on(rt::Ev::Down, hotspot + "fn", [this, o, label, hides](rt::PointerEvent&) {
+    if (hides) o->visible = false;
+    goView(label);
+  });
+}
+
+void level4::wirePickup(const std::string& name) {
+  rt::DisplayObject* o = part(name);
+  if (!o) return;
+  o->hand = true;
+  o->on(rt::Ev::Down, "addfun", [this](rt::PointerEvent& e) { addfun(e); });
+  if (flags().test("temp", numberAfter(name, "stobj"))) o->visible = false;
+}
+
+// --- Artwork checks ---
+
+namespace {
+
+struct NameRule {
+  const char* prefix;
+  int low, high;
+};
+
+// Numbered names the code reads back: a number outside its range would index nothing.
+constexpr NameRule kNumbered[] = {{"stobj", 1, 32}, {"obj", 1, 32},  {"pos", 1, 30}, {"hit", 1, 21},
+                                  {"panel", 1, 9},  {"close", 1, 9}, {"card", 1, 6}, {"cad", 1, 6},
+                                  {"rope", 1, 2},   {"ctn", 1, 2}};
+
+void walk(const rt::Library& lib, const rt::Symbol& sym, const std::string& path,
+          std::vector<std::string>& out, int depth) {
+  if (depth > 12) return;
+  for (const rt::Placement& pl : sym.children) {
+    if (pl.name.empty()) continue;
+    const std::string here = path.empty() ? pl.name : path + "." + pl.name;
+    for (const NameRule& r : kNumbered) {
+      const std::string prefix = r.prefix;
+      if (pl.name.size() <= prefix.size() || pl.name.compare(0, prefix.size(), prefix) != 0)
+        continue;
+      if (pl.name.find_first_not_of("0123456789", prefix.size()) != std::string::npos) continue;
+      int n = engine::Room::numberAfter(pl.name, prefix);
+      if (n < r.low || n > r.high) {
+        out.push_back(here + ": " + prefix + " number " + pl.name.substr(prefix.size()) +
+                      " is outside " + std::to_string(r.low) + " .. " + std::to_string(r.high));
+      }
+      break;
+    }
+    if (const rt::Symbol* s = pl.symbol.empty() ? nullptr : lib.find(pl.symbol)) {
+      walk(lib, *s, here, out, depth + 1);
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> level4::artworkProblems() const {
+  return library() ? namesProblems(*library()) : std::vector<std::string>{};
+}
+
+std::vector<std::string> level4::namesProblems(const rt::Library& lib) {
+  std::vector<std::string> out;
+  const rt::Symbol* room = lib.symbolOfClass("level4");
+  if (!room) return {"the room's artwork \"level4\" is missing"};
+  walk(lib, *room, "", out, 0);
+  for (const char* v : {"bg1", "z1"}) {
+    if (!room->frameOf(v)) out.push_back(std::string("the hub view \"") + v + "\" is missing");
+  }
+  return out;
+}
+
+}  // namespace rooms

@@ -1,0 +1,71 @@
+// Level 4's engine configuration: its names, counts and positions, the hub table, and the
+// counted rope and cotton pieces.
+#include "rooms/level4/room.h"
+
+namespace rooms {
+
+engine::RoomConfig level4Config() {
+  engine::RoomConfig c;
+  c.level = 4;
+  engine::RoomNames& n = c.names;
+  n.pickup = "stobj";
+  n.taken = "temp";
+  n.served = "b";
+  n.removed = "d";
+  n.backButton = "back_btn";
+  n.backArray = "backarray";
+  n.hitfunction = "hitobject";
+  c.itemCount = 32;
+  c.takenFlags = 32;
+  c.servedFlags = 21;
+  c.slots = 30;
+  c.pageSize = 5;
+  c.pages = 5;
+  c.nextFlags = 5;
+  c.lastNextPage = 3;
+  c.parkedSlot = {0.45, -428.6};
+  c.disabledAlpha = 0.5;
+  c.disabledAlphaOnNext = 0.58;
+  c.startView = "bg1";
+  c.startDelayMs = 0;
+  c.hideEveryStart = {};
+  c.hideFirstStart = {"ophide", "stop_panel"};
+  c.coversAtStart = true;
+  // Both hubs share one table: bg1 holds hit1 .. hit10, z1 hit11 .. hit21.
+  c.hubs = {{"bg1array", "hit", "hitfun", {"bg1", "z1"}, {"",    "z2",  "z3",  "z29", "z31", "z18",
+                                                          "z6",  "z5",  "z45", "z23", "z8",  "z33",
+                                                          "z13", "z37", "z38", "z14", "z21", "z26",
+                                                          "z16", "z15", "z39", "z42"}}};
+  c.hubLabels = {"bg1"};
+  c.animationBlocker = "stop_panel";
+  c.panelBlocker = "stop_panel";
+  c.closeKeepsSelection = true;
+  c.itemGlow = rt::Glow{{255, 255, 255, 255}, 1, 5, 5, 4, 4, false, false};
+  c.slotGlow = rt::Glow{{255, 255, 255, 255}, 1, 7, 7, 5, 5, false, false};
+  c.clearFixEachTry = true;
+  c.sweepAfterUse = false;
+  c.missRestoresAlpha = false;
+  engine::CountedItem rope;
+  rope.handler = "addfun1";
+  rope.piecePrefix = "rope";
+  rope.pieceFlag = "bt";
+  rope.item = 14;
+  rope.count = "gcout";
+  rope.total = "gtcout";
+  rope.text = "txt";
+  engine::CountedItem cotton;
+  cotton.handler = "addfun2";
+  cotton.piecePrefix = "ctn";
+  cotton.pieceFlag = "t";
+  cotton.item = 6;
+  cotton.count = "gcout1";
+  cotton.text = "txt1";
+  c.counted = {rope, cotton};
+  c.stepMs = 100;
+  c.endDelayMs = 500;
+  c.endScreen = "escapepage";
+  c.incAfterScore = true;
+  return c;
+}
+
+}  // namespace rooms

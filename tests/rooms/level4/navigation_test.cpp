@@ -1,0 +1,107 @@
+// Level 4's load check and navigation: the hub table of both hubs, the one-off hotspots,
+// fixed parents on the back stack, the start on the first entry only, pick-ups.
+#include "harness.h"
+
+namespace level4test {
+namespace {
+
+TEST(Level4Load, TheRoomAsShippedHasNoProblems) {
+  Level4 h;
+  EXPECT_EQ(h.room->loadProblems(), std::vector<std::string>{});
+}
+
+TEST(Level4Load, NumbersOutsideTheirRangesStopTheLoadNamingTheClip) {
+  rt::FakeServices fakes{};
+  rt::Runtime rt(rt::makeFakeServices(&fakes));
+  rt.library().loadText(R"({"symbols": {
+    "level4": {"class": "level4", "frames": 2, "labels": {"bg1": 2}, "children": [
+      {"name": "stobj33", "frames": "bg1", "look": []},
+      {"name": "hit22", "frames": "bg1", "look": []}]}}})",
+                        "bad.json");
+  std::vector<std::string> p = rooms::level4::namesProblems(rt.library());
+  auto has = [&p](const std::string& s) {
+    for (const auto& line : p) {
+      if (line.find(s) != std::string::npos) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(has("stobj33: stobj number 33 is outside 1 .. 32"));
+  EXPECT_TRUE(has("hit22: hit number 22 is outside 1 .. 21"));
+  EXPECT_TRUE(has("the hub view \"z1\" is missing"));
+}
+
+// Every hub hotspot opens its view, whose back button leads to the hub again.
+TEST(Level4Navigation, EachHubHotspotOpensItsViewAndBackReturns) {
+  const std::vector<std::string> table = {"",    "z2",  "z3",  "z29", "z31", "z18", "z6",  "z5",
+                                          "z45", "z23", "z8",  "z33", "z13", "z37", "z38", "z14",
+                                          "z21", "z26", "z16", "z15", "z39", "z42"};
+  Level4 h;
+  EXPECT_FALSE(h.shown("back_btn"));
+  for (int n = 1; n <= 21; ++n) {
+    const std::string hub = n <= 10 ? "bg1" : "z1";
+    h.go(hub);
+    h.tap("hit" + std::to_string(n));
+    EXPECT_EQ(h.view(), table[n]) << "hit" << n;
+    EXPECT_TRUE(h.shown("back_btn"));
+    h.tap("back_btn");
+    EXPECT_EQ(h.view(), hub) << "back from " << table[n];
+  }
+}
+
+// A one-off hotspot moves the room, hiding itself where it should; the view's parent is
+// fixed by the view, not by the way in.
+TEST(Level4Navigation, OneOffHotspotsAndFixedParents) {
+  struct Case {
+    const char* from;
+    const char* hotspot;
+    const char* to;
+    bool hides;
+    const char* back;
+  };
+  const Case cases[] = {
+      {"z6", "n_hit1", "z8", true, "bg1"},      {"z16", "boad_hitt", "z17", true, "z16"},
+      {"z23", "pzhit1", "z22", false, "z23"},   {"z23", "pzhit2", "z25", false, "z23"},
+      {"z25", "card_hit", "z24", false, "z25"}, {"z29", "fish_hit", "z30", true, "z29"},
+      {"z31", "k_hit", "z46", true, "z31"},     {"z33", "keydoor_hit", "z32", true, "z33"},
+  };
+  for (const Case& c : cases) {
+    Level4 h;
+    h.go(c.from);
+    h.tap(c.hotspot);
+    EXPECT_EQ(h.view(), c.to) << c.hotspot;
+    h.tap("back_btn");
+    EXPECT_EQ(h.view(), c.back) << c.hotspot;
+    if (h.view() == c.from) {
+      EXPECT_TRUE(h.shown(c.hotspot)) << "back on entry: " << c.hotspot;
+    }
+  }
+}
+
+TEST(Level4Start, OnlyTheFirstEntryOfTheHubStartsTheClock) {
+  Level4 h;
+  EXPECT_EQ(h.shell->count("startClock4"), 1);
+  EXPECT_FALSE(h.blocked());
+  h.go("z2");
+  h.go("bg1");
+  EXPECT_EQ(h.shell->count("startClock4"), 1);
+  EXPECT_TRUE(h.shown("next_hit"));
+  EXPECT_TRUE(h.shown("prev_hit"));
+}
+
+// Item 16 lies in three views and on the second hub: taking it in one hides it in all.
+TEST(Level4Pickup, ItemSixteenTakenOnceIsGoneEverywhere) {
+  Level4 h;
+  h.go("z37");
+  h.tap("stobj16");
+  EXPECT_TRUE(h.flag("temp16"));
+  EXPECT_TRUE(h.room->inBar(16));
+  for (const char* v : {"z38", "z42"}) {
+    h.go(v);
+    EXPECT_FALSE(h.shown("stobj16")) << v;
+  }
+  h.go("z1");
+  EXPECT_FALSE(h.shown("hit21"));
+}
+
+}  // namespace
+}  // namespace level4test
