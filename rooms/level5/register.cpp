@@ -1,0 +1,33 @@
+// Registers the level 5 room with its view scripts.
+#include "rooms/level5/register.h"
+
+#include "rooms/level5/room.h"
+
+namespace rooms {
+
+void registerLevel5(rt::ClassRegistry& classes) {
+  classes.define<level5>("level5")
+      .script("bg1", &level5::bg1)
+      .script("bg2", &level5::bg2)
+      .script("zoom3", &level5::zoom3)
+      .script("zoom4", &level5::zoom4)
+      .script("zoom5", &level5::zoom5)
+      .script("zoom6", &level5::zoom6)
+      .script("zoom7", &level5::zoom7)
+      .script("zoom8", &level5::zoom8)
+      .script("zoom10", &level5::zoom10)
+      .script("zoom11", &level5::zoom11)
+      .script("zoom12", &level5::zoom12)
+      .script("zoom13", &level5::zoom13)
+      .script("zoom14", &level5::zoom14)
+      .script("zoom15", &level5::zoom15)
+      .script("zoom16", &level5::zoom16)
+      .script("zoom17", &level5::zoom17)
+      .script("zoom18", &level5::zoom18)
+      .script("zoom19", &level5::zoom19)
+      .script("zoom20", &level5::zoom20)
+      .script("zoom21", &level5::zoom21)
+      .script("zoom22", &level5::zoom22);
+}
+
+}  // namespace rooms

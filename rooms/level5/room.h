@@ -1,0 +1,63 @@
+// level5: the fifth and last room, a cellar with a workshop behind a tile door. Holds the
+// room's flags, its hub table (as a table, in room.cpp), one entry function per view
+// (views.cpp) and the one-off hotspots that move between its views.
+#pragma once
+
+#include <string>
+
+#include "engine/room.h"
+
+namespace rooms {
+
+class level5 : public engine::Room {
+ public:
+  level5();
+
+  // --- Flags besides the engine's families (th, use) ---
+  ROOM_FLAG(open1);
+  ROOM_FLAG(open2);
+  ROOM_FLAG(open3);
+  ROOM_FLAG(open4);
+  ROOM_FLAG(open7);
+  ROOM_FLAG(open8);
+  ROOM_FLAG(open11);
+  ROOM_FLAG(open14);
+  ROOM_FLAG(open15);
+  ROOM_FLAG(open16);
+  ROOM_FLAG(open18);
+  ROOM_FLAG(open19);
+  ROOM_FLAG(open23);
+
+  // --- Views (views.cpp): one entry function per view label ---
+  void bg1();
+  void bg2();
+  void zoom3();
+  void zoom4();
+  void zoom5();
+  void zoom6();
+  void zoom7();
+  void zoom8();
+  void zoom10();
+  void zoom11();
+  void zoom12();
+  void zoom13();
+  void zoom14();
+  void zoom15();
+  void zoom16();
+  void zoom17();
+  void zoom18();
+  void zoom19();
+  void zoom20();
+  void zoom21();
+  void zoom22();
+
+ private:
+  // The first steps of every view but "bg1": the back button shown, `parent` pushed.
+  void closeUp(const std::string& label, const std::string& parent);
+  // Moves the room to `label` on a click of `hotspot`, with the hand cursor; the hotspot
+  // is hidden while `hiddenBy` is set ("" for never).
+  void oneOff(const std::string& hotspot, const std::string& label,
+              const std::string& hiddenBy = "");
+};
+
+}  // namespace rooms

@@ -1,0 +1,103 @@
+// The entry of every view of level 5: the parent pushed for the back button, the view's
+// own hotspots wired and its clips restored from the flags.
+#include "rooms/level5/room.h"
+
+namespace rooms {
+
+void level5::oneOff(const std::string& hotspot, const std::string& label,
+                    const std::string& hiddenBy) {
+  rt::DisplayObject* o = part(hotspot);
+  if (!o) return;
+  o->hand = true;
+  o->on(rt::Ev::Click, hotspot, [this, label](rt::PointerEvent&) { goView(label); });
+  if (!hiddenBy.empty() && flags().get(hiddenBy)) o->visible = false;
+}
+
+void level5::closeUp(const std::string& label, const std::string& parent) {
+  currentbg(label);
+  enterView(parent);
+}
+
+void level5::bg1() {
+  currentbg("bg1");
+  enterHub("bg1");
+  oneOff("zss1", "zoom3");
+}
+
+void level5::bg2() {
+  closeUp("bg2", "bg1");
+  enterHub("bg2");
+}
+
+void level5::zoom3() {
+  closeUp("zoom3", "bg1");
+}
+void level5::zoom4() {
+  closeUp("zoom4", "bg2");
+}
+void level5::zoom5() {
+  closeUp("zoom5", "bg1");
+}
+void level5::zoom6() {
+  closeUp("zoom6", "bg2");
+}
+void level5::zoom7() {
+  closeUp("zoom7", "bg2");
+}
+
+void level5::zoom8() {
+  closeUp("zoom8", "bg2");
+  oneOff("zss4", "zoom12", "use4");
+}
+
+void level5::zoom10() {
+  closeUp("zoom10", "zoom8");
+}
+void level5::zoom11() {
+  closeUp("zoom11", "zoom8");
+}
+void level5::zoom12() {
+  closeUp("zoom12", "zoom8");
+}
+void level5::zoom13() {
+  closeUp("zoom13", "bg2");
+}
+void level5::zoom14() {
+  closeUp("zoom14", "bg2");
+}
+
+void level5::zoom15() {
+  closeUp("zoom15", "bg2");
+  oneOff("zss9", "zoom16", "open11");
+  oneOff("zss10", "zoom17", "use7");
+  oneOff("zss11", "zoom18");
+}
+
+void level5::zoom16() {
+  closeUp("zoom16", "zoom15");
+}
+void level5::zoom17() {
+  closeUp("zoom17", "zoom15");
+}
+void level5::zoom18() {
+  closeUp("zoom18", "zoom15");
+}
+void level5::zoom19() {
+  closeUp("zoom19", "bg2");
+}
+
+void level5::zoom20() {
+  closeUp("zoom20", "bg1");
+  oneOff("zss12", "zoom21", "use9");
+}
+
+void level5::zoom21() {
+  closeUp("zoom21", "zoom20");
+}
+
+void level5::zoom22() {
+  closeUp("zoom22", "zoom20");
+  if (auto* b = part("back_btn")) b->visible = false;
+}
+
+}  // namespace rooms

@@ -1,0 +1,150 @@
+#!/usr/bin/env python3
+"""Writes assets/rooms/level5.json, the artwork of the level 5 room: its 21 views, the
+storage bar, the hub hotspots and the back button, drawn as captioned schematic shapes.
+
+    make_level5.py [OUT]          writes the artwork (default: the checked-in file)
+    make_level5.py --check FILE   exits 1 when FILE differs from what would be written
+"""
+import json
+import os
+import sys
+
+VIEW_H = 595  # the views end above the storage bar
+
+# Views in timeline order: "bg1" is frame 1, the others follow.
+VIEWS = [
+    ("bg1", "Cellar"), ("bg2", "Workshop"), ("zoom3", "Tile door"), ("zoom4", "Floor corner"),
+    ("zoom5", "Wall niche"), ("zoom6", "Drawer"), ("zoom7", "Wheel lock"),
+    ("zoom8", "Cabinet wall"), ("zoom10", "Cabinet left"), ("zoom11", "Cabinet right"),
+    ("zoom12", "Key hole"), ("zoom13", "Pedestal"), ("zoom14", "Rat hole"),
+    ("zoom15", "Shelf wall"), ("zoom16", "Switch"), ("zoom17", "Shelf"),
+    ("zoom18", "Box"), ("zoom19", "Power box"), ("zoom20", "Lamp alcove"),
+    ("zoom21", "Plate stand"), ("zoom22", "Way out"),
+]
+LABELS = {label: i + 1 for i, (label, _) in enumerate(VIEWS)}
+ALL = [VIEWS[0][0], VIEWS[-1][0]]  # a span over every view
+
+ITEMS = {1: "screwdriver", 2: "fuse", 3: "grid box", 4: "coin", 6: "lamp",
+         8: "note 8", 9: "note 9", 11: "handle", 12: "plate", 13: "key", 14: "gear",
+         5: "wire", 7: "crank", 10: "magnet", 15: "cheese", 16: "rag", 17: "bulb",
+         18: "nail", 19: "cog", 20: "card"}
+
+PALETTE = ["#3b5b7a", "#7a4b2b", "#2f6b3f", "#6b2f5f", "#5f6b2f", "#2f5f6b", "#7a2f2f",
+           "#4b4b8a", "#8a6b2b", "#2b7a6b", "#6b6b6b", "#8a2b5b"]
+
+
+def rect(w, h, caption=None, fill="#3b5b7a", hit=True, size=18, x=0, y=0):
+    s = {"rect": [x, y, w, h], "fill": fill, "stroke": "#e8e8e8", "width": 2, "radius": 8,
+         "size": size, "textColour": "#ffffff"}
+    if caption:
+        s["caption"] = caption
+    if not hit:
+        s["hit"] = False
+    return s
+
+
+def text(t, box, size=22, colour="#ffffff", align="centre"):
+    return {"text": t, "box": box, "size": size, "textColour": colour, "align": align,
+            "hit": False}
+
+
+def box(name, x, y, w, h, caption, fill="#1f7a8c", frames=None, **kw):
+    """A captioned button-like child."""
+    c = {"name": name, "box": [0, 0, w, h], "fill": fill, "at": [x, y]}
+    if caption:
+        c["caption"] = caption
+    if frames is not None:
+        c["frames"] = frames
+    c.update(kw)
+    return c
+
+
+SYMBOLS = {}
+ROOM = []  # the room's timeline children
+
+
+def view(label, *children):
+    for c in children:
+        c.setdefault("frames", label)
+        ROOM.append(c)
+
+
+# --- Backdrops: each view names itself ---------------------------------------------------
+
+for i, (label, title) in enumerate(VIEWS):
+    ROOM.append({"name": f"backdrop_{label}", "frames": label,
+                 "look": [rect(1200, VIEW_H, None, PALETTE[i % len(PALETTE)], hit=False),
+                          text(title, [300, 12, 600, 40], 30)]})
+
+# --- Hotspots of the views ---------------------------------------------------------------
+
+HUB = [("zoom4", "floor corner"), ("zoom6", "drawer"), ("zoom7", "wheel lock"),
+       ("zoom8", "cabinet wall"), ("zoom13", "pedestal"), ("zoom14", "rat hole"),
+       ("zoom15", "shelf wall"), ("zoom19", "power box")]
+for n, (label, caption) in enumerate(HUB, start=1):
+    x = 60 + ((n - 1) % 4) * 280
+    y = 140 + ((n - 1) // 4) * 220
+    view("bg2", box(f"hit{n}", x, y, 240, 150, caption, fill="#2a6f97"))
+
+view("bg1", box("zss1", 480, 150, 240, 300, "tile door", fill="#2a6f97"))
+view("zoom8", box("zss4", 820, 380, 200, 100, "key hole", fill="#2a6f97"))
+view("zoom15", box("zss9", 80, 160, 240, 160, "switch", fill="#2a6f97"),
+     box("zss10", 480, 160, 240, 160, "shelf", fill="#2a6f97"),
+     box("zss11", 880, 160, 240, 160, "box", fill="#2a6f97"))
+view("zoom20", box("zss12", 480, 380, 240, 120, "plate stand", fill="#2a6f97"))
+
+# --- Room-wide children, in depth order --------------------------------------------------
+
+ROOM.append(box("back_btn", 10, 10, 120, 50, "back", fill="#444c5c", frames=ALL))
+ROOM.append({"name": "panel_stop_mc", "frames": ALL, "visible": False,
+             "look": [rect(1200, 700, None, "#00000060")]})
+ROOM.append({"name": "stop_mc", "frames": ALL, "visible": False,
+             "look": [rect(1200, 700, None, "#00000060")]})
+slots = [{"name": f"pos{k}", "look": [{"rect": [0, 0, 80, 88], "stroke": "#8090a0",
+                                       "width": 2, "radius": 6, "hit": False}],
+          "at": [5 + (k - 1) * 86, 6]} for k in range(1, 31)]
+
+
+def bar_item(n):
+    return {"name": f"stobj{n}", "at": [5, -1000],
+            "children": [{"name": f"obj{n}", "look": [rect(80, 88, f"{n} {ITEMS[n]}",
+                                                           "#6a5a2a", size=14)]}]}
+
+
+ROOM.append({"name": "storagedevice", "at": [0, 600], "clip": [0, 0, 435, 100],
+             "frames": ALL, "look": [rect(435, 100, None, "#1a1a24", hit=False)],
+             "children": slots + [bar_item(n) for n in range(1, 21)]})
+ROOM.append(box("prev_inv", 780, 610, 90, 80, "<  page", fill="#2a6f97", alpha=0.5,
+                frames=ALL))
+ROOM.append(box("next_inv", 1000, 610, 90, 80, "page  >", fill="#2a6f97", alpha=0.5,
+                frames=ALL))
+ROOM.append(box("phit", 780, 610, 90, 80, "", fill="#000000a0", frames=ALL))
+ROOM.append(box("nhit", 1000, 610, 90, 80, "", fill="#000000a0", frames=ALL))
+
+# The room's symbol is found by its name; it names its class once the game registers the
+# room, so that the game's artwork check passes meanwhile.
+SYMBOLS["level5"] = {"frames": len(VIEWS), "labels": LABELS,
+                     "children": ROOM}
+
+
+def document():
+    return json.dumps({"symbols": SYMBOLS}, indent=1, sort_keys=True) + "\n"
+
+
+def main(argv):
+    here = os.path.dirname(os.path.abspath(__file__))
+    default = os.path.join(here, "..", "..", "assets", "rooms", "level5.json")
+    if len(argv) >= 2 and argv[0] == "--check":
+        with open(argv[1], encoding="utf-8") as f:
+            if f.read() != document():
+                print(f"{argv[1]} is not current: run tools/level5art/make_level5.py")
+                return 1
+        return 0
+    out = argv[0] if argv else default
+    with open(out, "w", encoding="utf-8") as f:
+        f.write(document())
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
