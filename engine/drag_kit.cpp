@@ -132,7 +132,6 @@ void DragKit::press(int drag, rt::PointerEvent& e) {
 
 void DragKit::move(rt::PointerEvent& e) {
   if (active_ < 0) return;
-  auto keep = puzzle_.shared_from_this();  // a drop may discard the puzzle
   const DragSpec& s = drags_[static_cast<std::size_t>(active_)];
   rt::DisplayObject* piece = at(s.piece);
   if (!piece) {
@@ -165,7 +164,6 @@ void DragKit::move(rt::PointerEvent& e) {
 
 void DragKit::release(rt::PointerEvent& e) {
   if (active_ < 0) return;
-  auto keep = puzzle_.shared_from_this();
   const DragSpec& s = drags_[static_cast<std::size_t>(active_)];
   rt::DisplayObject* piece = at(s.piece);
   if (!piece) {

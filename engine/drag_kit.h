@@ -70,8 +70,9 @@ class DragKit {
   using OnDrop = std::function<void(const Drop&)>;
 
   // `puzzle` owns the kit (a member of it): the kit's handlers and stage listeners end with
-  // the puzzle. `onDrop` runs once per drag, after the piece has landed and the drag has
-  // been cleaned up, so it may disarm, score, move the room or discard the puzzle.
+  // the puzzle, and hold it for the length of a call. `onDrop` runs once per drag, after the
+  // piece has landed and the drag has been cleaned up, so it may disarm, score, move the
+  // room or discard the puzzle.
   DragKit(rt::DisplayObject& puzzle, std::vector<DragSpec> drags, OnDrop onDrop,
           std::string key = "drag");
   DragKit(const DragKit&) = delete;
