@@ -1,6 +1,7 @@
 // Registers the level 4 room with its view scripts.
 #include "rooms/level4/register.h"
 
+#include "rooms/level4/puzzles/tiles.h"
 #include "rooms/level4/room.h"
 
 namespace rooms {
@@ -54,6 +55,8 @@ void registerLevel4(rt::ClassRegistry& reg) {
       .script("z44", &level4::z44)
       .script("z45", &level4::z45)
       .script("z46", &level4::z46);
+  reg.define<l4::puzzled5>("puzzled5");
+  reg.define<l4::puzzled4>("puzzled4");
 }
 
 }  // namespace rooms

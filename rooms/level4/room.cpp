@@ -1,6 +1,8 @@
 #include "rooms/level4/room.h"
 
+#include "rooms/level4/puzzles/tiles.h"
 #include "runtime/artwork.h"
+#include "runtime/runtime.h"
 
 namespace rooms {
 
@@ -11,6 +13,43 @@ level4::level4() : Room(level4Config()) {
   flags().family("k", 6);
   flags().family("vd", 6);
   for (const char* slot : {"m", "ma", "mb", "mc", "md", "me"}) flags().family(slot, 6);
+  // The starting pictures of the tile puzzle shown now, 0 when none is shown.
+  for (auto [prefix, name] : {std::pair{"deal5_", "puzzled5"}, std::pair{"deal4_", "puzzled4"}}) {
+    for (int k = 1; k <= 8; ++k) {
+      const std::string puzzle = name;
+      field(prefix + std::to_string(k), [this, puzzle, k] {
+        auto* p = dynamic_cast<l4::TilePuzzle*>(part(puzzle));
+        return rt::FieldValue(static_cast<double>(p ? p->deal().at(k - 1) : 0));
+      });
+    }
+  }
+  auto asText = [](const std::vector<int>& v) {
+    std::string out;
+    for (int x : v) out += (out.empty() ? "" : " ") + std::to_string(x);
+    return rt::FieldValue(out);
+  };
+  field("genArray1", [this, asText] { return asText(genArray1); });
+  field("genArray2", [this, asText] { return asText(genArray2); });
+}
+
+void level4::thumbnails() {
+  // The thumbnails never show the puzzles' own deals: both lists are new on every entry.
+  auto show = [this](const char* holder, const std::vector<int>& deal, int first,
+                     const std::vector<int>& positions) {
+    if (auto* h = part(holder)) engine::Deal(deal).show(*h, "f", first, positions);
+  };
+  if (flag("a2")) {
+    if (auto* h = part("hit2")) h->visible = false;
+    show("fish2", genArray2, 9, {6, 4, 7, 0, 5, 3, 2, 1});
+  } else {
+    show("fish2", genArray1, 9, {});
+  }
+  if (flag("a1")) {
+    if (auto* h = part("hit1")) h->visible = false;
+    show("fish1", genArray2, 1, {7, 4, 5, 2, 3, 6, 1, 0});
+  } else {
+    show("fish1", genArray1, 1, {});
+  }
 }
 
 void level4::oneOff(const std::string& hotspot, const std::string& label, bool hides) {
@@ -43,7 +82,7 @@ struct NameRule {
 // Numbered names the code reads back: a number outside its range would index nothing.
 constexpr NameRule kNumbered[] = {{"stobj", 1, 32}, {"obj", 1, 32},  {"pos", 1, 30}, {"hit", 1, 21},
                                   {"panel", 1, 9},  {"close", 1, 9}, {"card", 1, 6}, {"cad", 1, 6},
-                                  {"rope", 1, 2},   {"ctn", 1, 2}};
+                                  {"rope", 1, 2},   {"ctn", 1, 2},   {"f", 1, 16}};
 
 void walk(const rt::Library& lib, const rt::Symbol& sym, const std::string& path,
           std::vector<std::string>& out, int depth) {

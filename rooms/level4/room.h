@@ -24,6 +24,9 @@ class level4 : public engine::Room {
   ROOM_FLAG(t1);
   ROOM_FLAG(t2);
 
+  // The hub thumbnails' deals, new on every entry of "bg1".
+  std::vector<int> genArray1, genArray2;
+
   bool flag(const std::string& name) const { return flags().get(name); }
 
   // --- Views (views.cpp): one entry function per view label ---
@@ -86,6 +89,8 @@ class level4 : public engine::Room {
   void wirePickup(const std::string& name);
   // A close-up's entry from its row of the view table (views.cpp).
   void enterCloseUp(const std::string& label);
+  // The thumbnails of the two tile sets on "bg1".
+  void thumbnails();
 };
 
 // The room's configuration (tables.cpp).

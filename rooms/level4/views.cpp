@@ -2,7 +2,9 @@
 // fixed parent pushed for the back button, and the view's pick-ups and one-off hotspots.
 #include <map>
 
+#include "common/random_number.h"
 #include "rooms/level4/room.h"
+#include "runtime/runtime.h"
 
 namespace rooms {
 
@@ -78,7 +80,12 @@ void level4::enterCloseUp(const std::string& label) {
 
 void level4::bg1() {
   currentbg("bg1");
+  if (rt::Runtime* r = runtime()) {
+    genArray1 = common::randomNumber::generateRandom(r->random(), 1, 8);
+    genArray2 = common::randomNumber::generateRandom(r->random(), 1, 8);
+  }
   enterHub("bg1");
+  thumbnails();
 }
 
 void level4::z1() {

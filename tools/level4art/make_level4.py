@@ -76,6 +76,14 @@ def picture(name, x, y, w, h, caption, frames=None, fill="#806010", **kw):
     return c
 
 
+def place(name, symbol, x, y, frames=None, **kw):
+    c = {"name": name, "symbol": symbol, "at": [x, y]}
+    if frames is not None:
+        c["frames"] = frames
+    c.update(kw)
+    return c
+
+
 def pickup(n, x, y):
     return box(f"stobj{n}", x, y, 110, 56, f"{n}: item {n}", fill="#b8860b")
 
@@ -114,8 +122,36 @@ def hub_buttons(first, last):
     return out
 
 
-view("bg1", *hub_buttons(1, 10))
+# --- Tile puzzles and their hub thumbnails ---------------------------------------------------
+
+
+def tile_faces(w, h, size):
+    return {"frames": 8,
+            "looks": [{"frames": f, "shapes": [rect(w, h, str(f), PALETTE[f % len(PALETTE)],
+                                                    hit=True, size=size)]}
+                      for f in range(1, 9)]}
+
+
+SYMBOLS["L4Tile"] = tile_faces(100, 100, 40)
+SYMBOLS["L4Thumb"] = tile_faces(30, 30, 16)
+for name, first, reset in [("puzzled5", 1, "reset_btn"), ("puzzled4", 9, "reset_btn1")]:
+    SYMBOLS[name] = {"children": [place(f"f{first + k}", "L4Tile", 20 + k * 115, 0)
+                                  for k in range(8)] +
+                     [box(reset, 400, 140, 160, 60, "reset tiles", fill="#8c1f1f")]}
+
+
+def thumbnail(name, first, x, y, caption):
+    return {"name": name, "at": [x, y],
+            "look": [rect(290, 60, None, "#202830", hit=False),
+                     text(caption, [0, -24, 290, 22], 16)],
+            "children": [place(f"f{first + k}", "L4Thumb", 5 + k * 35, 15) for k in range(8)]}
+
+
+view("bg1", *hub_buttons(1, 10), thumbnail("fish1", 1, 700, 100, "tiles 1"),
+     thumbnail("fish2", 9, 700, 220, "tiles 2"))
 view("z1", *hub_buttons(11, 21))
+view("z2", place("puzzled5", "puzzled5", 120, 200))
+view("z3", place("puzzled4", "puzzled4", 120, 200))
 view("z5", pickup(24, 545, 250))
 view("z6", spot("n_hit1", 120, 250, "box corner"), target("steel_hit", 420, 250, "steel slot"))
 view("z8", pickup(30, 545, 250))
