@@ -1,6 +1,7 @@
 // Registers the level 5 room with its view scripts.
 #include "rooms/level5/register.h"
 
+#include "rooms/level5/puzzles/so1.h"
 #include "rooms/level5/room.h"
 
 namespace rooms {
@@ -28,6 +29,10 @@ void registerLevel5(rt::ClassRegistry& classes) {
       .script("zoom20", &level5::zoom20)
       .script("zoom21", &level5::zoom21)
       .script("zoom22", &level5::zoom22);
+  classes.define<so1>("so1");
+  classes.define<Level5Door>("Level5Door")
+      .script(1, &Level5Door::closed)
+      .script(3, &Level5Door::open);
 }
 
 }  // namespace rooms

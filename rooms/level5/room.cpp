@@ -59,4 +59,21 @@ engine::RoomConfig level5Config() {
 
 level5::level5() : Room(level5Config()) {}
 
+void level5::dealt(const std::vector<int>& faces) {
+  engine::Counter* fields[] = {&deal1,  &deal2,  &deal3,  &deal4,  &deal5,  &deal6,  &deal7,
+                               &deal8,  &deal9,  &deal10, &deal11, &deal12, &deal13, &deal14,
+                               &deal15, &deal16, &deal17, &deal18, &deal19, &deal20};
+  for (std::size_t i = 0; i < std::size(fields); ++i) {
+    *fields[i] = i < faces.size() ? faces[i] : 0;
+  }
+}
+
+void level5::doorOpened() {
+  open1 = true;
+  if (auto* door = part("puzz")) {
+    if (rt::Clip* c = door->asClip()) c->gotoAndStop(3);
+  }
+  if (auto* s = shell()) s->interAdFun();
+}
+
 }  // namespace rooms

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/room.h"
 
@@ -27,6 +28,34 @@ class level5 : public engine::Room {
   ROOM_FLAG(open18);
   ROOM_FLAG(open19);
   ROOM_FLAG(open23);
+
+  // The faces of the door's last deal, tile by tile (0 before a deal), for scripts to read.
+  ROOM_COUNTER(deal1, 0);
+  ROOM_COUNTER(deal2, 0);
+  ROOM_COUNTER(deal3, 0);
+  ROOM_COUNTER(deal4, 0);
+  ROOM_COUNTER(deal5, 0);
+  ROOM_COUNTER(deal6, 0);
+  ROOM_COUNTER(deal7, 0);
+  ROOM_COUNTER(deal8, 0);
+  ROOM_COUNTER(deal9, 0);
+  ROOM_COUNTER(deal10, 0);
+  ROOM_COUNTER(deal11, 0);
+  ROOM_COUNTER(deal12, 0);
+  ROOM_COUNTER(deal13, 0);
+  ROOM_COUNTER(deal14, 0);
+  ROOM_COUNTER(deal15, 0);
+  ROOM_COUNTER(deal16, 0);
+  ROOM_COUNTER(deal17, 0);
+  ROOM_COUNTER(deal18, 0);
+  ROOM_COUNTER(deal19, 0);
+  ROOM_COUNTER(deal20, 0);
+
+  // --- Door ---
+  // A deal of the door's tiles has been drawn: its faces are kept in deal1 .. deal20.
+  void dealt(const std::vector<int>& faces);
+  // The door's success step: open1, the door shown open if it is on screen, the advert.
+  void doorOpened();
 
   // --- Views (views.cpp): one entry function per view label ---
   void bg1();

@@ -93,6 +93,40 @@ view("zoom15", box("zss9", 80, 160, 240, 160, "switch", fill="#2a6f97"),
      box("zss11", 880, 160, 240, 160, "box", fill="#2a6f97"))
 view("zoom20", box("zss12", 480, 380, 240, 120, "plate stand", fill="#2a6f97"))
 
+# --- The tile door of "zoom3" ----------------------------------------------------------
+
+TILE = 70
+
+
+def tile_look(k):
+    return {"frames": k, "shapes": [rect(TILE - 4, TILE - 4, str(k), PALETTE[k % len(PALETTE)],
+                                         size=24)]}
+
+
+SYMBOLS["L5Tile"] = {"frames": 20, "looks": [tile_look(k) for k in range(1, 21)]}
+SYMBOLS["L5DealButton"] = {"frames": 2, "looks": [
+    {"frames": 1, "shapes": [rect(160, 60, "deal tiles", "#2a6f97", size=20)]},
+    {"frames": 2, "shapes": [rect(160, 60, "deal again", "#1f4f6f", size=20)]}]}
+# Tiles are bound by name: the class of each symbol is its name once the room is registered.
+SYMBOLS["so1"] = {"frames": 1, "look": [rect(5 * TILE + 10, 4 * TILE + 90, None, "#20202a",
+                                                 hit=False),
+                                            text("put the picture together", [0, 4, 5 * TILE + 10, 30],
+                                                 18)],
+                  "children": [{"name": "butt", "symbol": "L5DealButton",
+                                "at": [(5 * TILE + 10 - 160) // 2, 4 * TILE + 46]}] +
+                  [{"name": f"s{k}", "symbol": "L5Tile",
+                    "at": [5 + ((k - 1) % 5) * TILE, 40 + ((k - 1) // 5) * TILE]}
+                   for k in range(1, 21)]}
+SYMBOLS["Level5Door"] = {"frames": 3, "looks": [
+    {"frames": [1, 2], "shapes": [rect(420, 520, None, "#5a3a1a", hit=False),
+                                  text("closed door", [0, 480, 420, 36], 22)]},
+    {"frames": 3, "shapes": [rect(420, 520, None, "#101010", hit=False),
+                             text("open door", [0, 480, 420, 36], 22)]}],
+    "children": [{"name": "so1", "symbol": "so1", "at": [25, 40], "frames": 1},
+                 box("zss6", 60, 40, 300, 400, "doorway: go through", fill="#2a6f97",
+                     frames=3)]}
+view("zoom3", {"name": "puzz", "symbol": "Level5Door", "at": [390, 60]})
+
 # --- Room-wide children, in depth order --------------------------------------------------
 
 ROOM.append(box("back_btn", 10, 10, 120, 50, "back", fill="#444c5c", frames=ALL))
