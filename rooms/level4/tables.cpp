@@ -4,6 +4,23 @@
 
 namespace rooms {
 
+namespace {
+
+// The removal sweep's rows in the order it walks them (16 before 15): the condition that
+// ends each item's use.
+std::vector<engine::RemovalRow> removals() {
+  return {{1, {"b20"}},        {2, {"b15"}},       {3, {"b3"}},   {4, {"temp28"}},
+          {5, {"b13"}},        {6, {"b17"}},       {7, {"k1"}},   {8, {"k2"}},
+          {9, {"k3"}},         {10, {"k4"}},       {11, {"k5"}},  {12, {"k6"}},
+          {13, {"b9", "b10"}}, {14, {"b7", "b8"}}, {16, {"b16"}}, {15, {"b5", "b6"}},
+          {17, {"b19"}},       {18, {"a31"}},      {19, {"b4"}},  {20, {"a16"}},
+          {21, {"a40"}},       {22, {"b18"}},      {23, {"b2"}},  {24, {"temp31"}},
+          {25, {"temp27"}},    {26, {"b11"}},      {27, {"b12"}}, {28, {"b14"}},
+          {29, {"temp2"}},     {30, {"b21"}},      {31, {"b1"}},  {32, {"a3"}}};
+}
+
+}  // namespace
+
 engine::RoomConfig level4Config() {
   engine::RoomConfig c;
   c.level = 4;
@@ -45,6 +62,7 @@ engine::RoomConfig level4Config() {
   c.clearFixEachTry = true;
   c.sweepAfterUse = false;
   c.missRestoresAlpha = false;
+  c.removals = removals();
   engine::CountedItem rope;
   rope.handler = "addfun1";
   rope.piecePrefix = "rope";

@@ -105,3 +105,35 @@ TEST(Level4Pickup, ItemSixteenTakenOnceIsGoneEverywhere) {
 
 }  // namespace
 }  // namespace level4test
+
+namespace level4test {
+namespace {
+
+// The sweep removes each item once, when its condition holds, and closes the bar's gap.
+TEST(Level4Sweep, RowsRemoveTheirItemOnceAndTheBarStaysWhole) {
+  struct Case {
+    int item;
+    std::vector<const char*> flags;  // the last one completes the condition
+  };
+  const Case cases[] = {
+      {13, {"b9", "b10"}}, {15, {"b5", "b6"}}, {32, {"a3"}}, {24, {"temp31"}}, {7, {"k1"}}};
+  for (const Case& c : cases) {
+    Level4 h;
+    h.give(30);
+    h.give(c.item);
+    h.give(23);
+    for (std::size_t i = 0; i < c.flags.size(); ++i) {
+      h.room->flags().set(c.flags[i], true);
+      h.room->moveinventory();
+      EXPECT_EQ(h.room->inBar(c.item), i + 1 < c.flags.size()) << c.item;
+    }
+    EXPECT_TRUE(h.flag("d" + std::to_string(c.item)));
+    EXPECT_TRUE(barWhole(*h.room));
+    EXPECT_EQ(h.room->heldCount(), 2);
+    h.room->moveinventory();
+    EXPECT_EQ(h.room->heldCount(), 2) << "removed once";
+  }
+}
+
+}  // namespace
+}  // namespace level4test
