@@ -19,6 +19,38 @@ std::vector<engine::RemovalRow> removals() {
           {29, {"temp2"}},     {30, {"b21"}},      {31, {"b1"}},  {32, {"a3"}}};
 }
 
+engine::PanelSpec panelOf(int k, int item) {
+  engine::PanelSpec p =
+      engine::PanelSpec::make(item, "panel" + std::to_string(k), "close" + std::to_string(k),
+                              {526.8, 313.45}, {537.2, 1289.9}, 0, rt::Ev::Click);
+  p.handler = "close" + std::to_string(k) + "func";
+  // Every examined item but item 4 stays selected while its close-up is open.
+  p.keepSelection = item != 4;
+  p.consume = engine::PanelConsume::Sweep;
+  return p;
+}
+
+// Item 32's note: unfolding it unlocks both tile puzzles; its icon shows it read.
+engine::PanelSpec notePanel() {
+  engine::PanelSpec p = panelOf(9, 32);
+  p.opened = [](engine::Room& r) {
+    auto* note = r.part("panel9.obj32");
+    if (auto* c = note ? note->asClip() : nullptr; c && r.flags().get("a55")) c->gotoAndStop(2);
+    auto* unfold = r.part("panel9.obj32.unfold");
+    if (!unfold) return;
+    unfold->hand = true;
+    unfold->on(rt::Ev::Down, "unfold", [&r](rt::PointerEvent&) {
+      r.flags().set("a55", true);
+      if (auto* c = r.part("panel9.obj32")->asClip()) c->gotoAndStop(2);
+    });
+  };
+  p.refresh = [](engine::Room& r) {
+    auto* icon = r.part("inventory.obj32");
+    if (auto* c = icon ? icon->asClip() : nullptr; c && r.flags().get("a55")) c->gotoAndStop(2);
+  };
+  return p;
+}
+
 }  // namespace
 
 engine::RoomConfig level4Config() {
@@ -56,6 +88,7 @@ engine::RoomConfig level4Config() {
   c.hubLabels = {"bg1"};
   c.animationBlocker = "stop_panel";
   c.panelBlocker = "stop_panel";
+  c.panels = {notePanel()};
   c.closeKeepsSelection = true;
   c.itemGlow = rt::Glow{{255, 255, 255, 255}, 1, 5, 5, 4, 4, false, false};
   c.slotGlow = rt::Glow{{255, 255, 255, 255}, 1, 7, 7, 5, 5, false, false};

@@ -193,9 +193,31 @@ slots = [{"name": f"pos{k}", "look": [{"rect": [0, 0, 80, 88], "stroke": "#8090a
           "at": [5 + (k - 1) * 86, 6]} for k in range(1, 31)]
 
 
+SYMBOLS["L4Icon32"] = {"frames": 2, "looks": [
+    {"frames": 1, "shapes": [rect(80, 88, "32 note", "#6a5a2a", size=13)]},
+    {"frames": 2, "shapes": [rect(80, 88, "32 note (read)", "#8a7a3a", size=13)]}]}
+SYMBOLS["L4Note32"] = {"frames": 2, "looks": [
+    {"frames": 1, "shapes": [rect(300, 200, "folded note", "#e0d8b0", hit=False, size=20)]},
+    {"frames": 2, "shapes": [rect(520, 200, None, "#e0d8b0", hit=False),
+                             text("tiles 1: 8 5 6 3 4 7 2 1", [10, 40, 500, 40], 26, "#202020"),
+                             text("tiles 2: 7 5 8 1 6 4 3 2", [10, 110, 500, 40], 26,
+                                  "#202020")]}],
+    "children": [box("unfold", 50, 130, 200, 50, "unfold", fill="#1f5a8c", frames=1)]}
+
+
+def panel(k, item, title, kids):
+    return {"name": f"panel{k}", "at": [537.2, 1289.9],
+            "look": [rect(600, 460, None, "#1a2330", x=-300, y=-230),
+                     text(f"Close-up: {title} (item {item})", [-290, -222, 440, 36], 22,
+                          align="left")],
+            "children": [box(f"close{k}", 200, -224, 90, 44, "close", fill="#8c1f1f")] + kids}
+
+
 def bar_item(n):
     c = {"name": f"obj{n}", "at": [5, -1000], "look": [rect(80, 88, f"{n} item", "#6a5a2a",
                                                             size=13)]}
+    if n == 32:
+        c = {"name": f"obj{n}", "symbol": "L4Icon32", "at": [5, -1000]}
     if n == 14:
         c["children"] = [{"name": "txt", "text": {"box": [0, 0, 30, 24], "value": "0",
                                                     "size": 18, "colour": "#ffe080",
@@ -214,6 +236,7 @@ ROOM.append(box("prev_inv", 780, 610, 90, 80, "<  page", fill="#2a6f97", alpha=0
 ROOM.append(box("next_inv", 1000, 610, 90, 80, "page  >", fill="#2a6f97", alpha=0.5))
 ROOM.append(box("prev_hit", 780, 610, 90, 80, "", fill="#000000a0"))
 ROOM.append(box("next_hit", 1000, 610, 90, 80, "", fill="#000000a0"))
+ROOM.append(panel(9, 32, "note", [place("obj32", "L4Note32", -260, -150)]))
 
 # The room's symbol is found by its name; it names its class once the game registers the
 # room, so that the game's artwork check passes meanwhile.

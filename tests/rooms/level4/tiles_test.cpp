@@ -108,3 +108,34 @@ TEST(Level4Tiles, HubThumbnailsAreDealtAfreshOnEveryEntry) {
 
 }  // namespace
 }  // namespace level4test
+
+namespace level4test {
+namespace {
+
+// The note of item 32 opens from the bar, unfolds (the tiles' gate) and keeps its item;
+// swept while its close-up is open, the item does not come back when it closes.
+TEST(Level4Note, UnfoldingOpensTheGateAndASweptItemStaysGone) {
+  for (bool swept : {false, true}) {
+    Level4 h;
+    h.give(32);
+    h.tap("inventory.obj32");
+    EXPECT_EQ(h.room->openPanel(), 1);
+    EXPECT_EQ(h.room->selectedItem(), 32);
+    EXPECT_TRUE(h.blocked());
+    h.tap("panel9.obj32.unfold");
+    EXPECT_TRUE(h.flag("a55"));
+    if (swept) {
+      h.set({"a3"});
+      h.room->moveinventory();
+    }
+    h.tap("panel9.close9");
+    EXPECT_FALSE(h.blocked());
+    EXPECT_EQ(h.shown("inventory.obj32"), !swept);
+    if (!swept) {
+      EXPECT_EQ(h.frame("inventory.obj32"), 2);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace level4test
