@@ -59,6 +59,28 @@ engine::RoomConfig level5Config() {
 
 level5::level5() : Room(level5Config()) {}
 
+namespace {
+
+void playFrom(engine::Room& r, const std::string& path, int frame) {
+  if (auto* o = r.part(path)) {
+    if (rt::Clip* c = o->asClip()) c->gotoAndPlay(frame);
+  }
+}
+
+}  // namespace
+
+void level5::addstorage(int n) {
+  if (flags().get("th15") && !fr7) {
+    fr7 = true;
+    playFrom(*this, "rat", 4);  // it plays on and offers item 9
+  }
+  if (flags().get("th6") && !fr15) {
+    fr15 = true;
+    playFrom(*this, "panel3_mc.puz1", 4);
+  }
+  Room::addstorage(n);
+}
+
 void level5::dealt(const std::vector<int>& faces) {
   engine::Counter* fields[] = {&deal1,  &deal2,  &deal3,  &deal4,  &deal5,  &deal6,  &deal7,
                                &deal8,  &deal9,  &deal10, &deal11, &deal12, &deal13, &deal14,

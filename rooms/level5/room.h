@@ -28,6 +28,9 @@ class level5 : public engine::Room {
   ROOM_FLAG(open18);
   ROOM_FLAG(open19);
   ROOM_FLAG(open23);
+  // The pick-up hooks have run: the rat sent on by item 15, close-up 3's box by item 6.
+  ROOM_FLAG(fr7);
+  ROOM_FLAG(fr15);
 
   // The faces of the door's last deal, tile by tile (0 before a deal), for scripts to read.
   ROOM_COUNTER(deal1, 0);
@@ -50,6 +53,9 @@ class level5 : public engine::Room {
   ROOM_COUNTER(deal18, 0);
   ROOM_COUNTER(deal19, 0);
   ROOM_COUNTER(deal20, 0);
+
+  // A pick-up's hooks, each once, before the item goes into the bar.
+  void addstorage(int n) override;
 
   // --- Door ---
   // A deal of the door's tiles has been drawn: its faces are kept in deal1 .. deal20.
@@ -81,6 +87,8 @@ class level5 : public engine::Room {
   void zoom22();
 
  private:
+  // Pick-up `path` (thing<N>) takes presses into the bar; hidden once item N is taken.
+  void pickup(const std::string& path);
   // The first steps of every view but "bg1": the back button shown, `parent` pushed.
   void closeUp(const std::string& label, const std::string& parent);
   // Moves the room to `label` on a click of `hotspot`, with the hand cursor; the hotspot

@@ -18,6 +18,15 @@ void level5::closeUp(const std::string& label, const std::string& parent) {
   enterView(parent);
 }
 
+void level5::pickup(const std::string& path) {
+  rt::DisplayObject* o = part(path);
+  if (!o) return;
+  o->hand = true;
+  o->on(rt::Ev::Down, config().names.addfun, [this](rt::PointerEvent& e) { addfun(e); });
+  if (flags().test(config().names.taken, numberAfter(o->name, config().names.pickup)))
+    o->visible = false;
+}
+
 void level5::bg1() {
   currentbg("bg1");
   enterHub("bg1");
@@ -37,6 +46,7 @@ void level5::zoom4() {
 }
 void level5::zoom5() {
   closeUp("zoom5", "bg1");
+  pickup("thing4");
 }
 void level5::zoom6() {
   closeUp("zoom6", "bg2");
@@ -48,10 +58,12 @@ void level5::zoom7() {
 void level5::zoom8() {
   closeUp("zoom8", "bg2");
   oneOff("zss4", "zoom12", "use4");
+  pickup("thing12");
 }
 
 void level5::zoom10() {
   closeUp("zoom10", "zoom8");
+  pickup("thing11");
 }
 void level5::zoom11() {
   closeUp("zoom11", "zoom8");

@@ -127,6 +127,17 @@ SYMBOLS["Level5Door"] = {"frames": 3, "looks": [
                      frames=3)]}
 view("zoom3", {"name": "puzz", "symbol": "Level5Door", "at": [390, 60]})
 
+# --- Pick-ups lying in the views -------------------------------------------------------
+
+
+def pickup(n, x, y, w=140, h=70):
+    return box(f"thing{n}", x, y, w, h, f"take {n}: {ITEMS[n]}", fill="#b8860b")
+
+
+view("zoom5", pickup(4, 530, 280))
+view("zoom8", pickup(12, 200, 380))
+view("zoom10", pickup(11, 530, 280))
+
 # --- Room-wide children, in depth order --------------------------------------------------
 
 ROOM.append(box("back_btn", 10, 10, 120, 50, "back", fill="#444c5c", frames=ALL))

@@ -66,3 +66,36 @@ TEST(Level5Views, TheRoomLoadsWithoutProblems) {
 
 }  // namespace
 }  // namespace level5test
+
+namespace level5test {
+namespace {
+
+TEST(Level5Pickups, APickUpGoesIntoTheBarAndStaysGoneOnReturn) {
+  const std::pair<const char*, int> rows[] = {{"zoom5", 4}, {"zoom8", 12}, {"zoom10", 11}};
+  for (auto [label, n] : rows) {
+    SCOPED_TRACE(label);
+    Level5 g;
+    g.go(label);
+    const std::string spot = "thing" + std::to_string(n);
+    g.tap(spot);
+    EXPECT_TRUE(g.flag("th" + std::to_string(n)));
+    EXPECT_TRUE(g.room->inBar(n));
+    EXPECT_TRUE(barWhole(*g.room));
+    g.go(label);
+    EXPECT_FALSE(g.shown(spot));
+  }
+}
+
+TEST(Level5Pickups, HooksRunOnceAtTheirOwnItem) {
+  Level5 g;
+  g.set({"th15"});
+  g.give(4);
+  EXPECT_TRUE(g.flag("fr7"));
+  EXPECT_FALSE(g.flag("fr15"));
+  g.set({"th6"});
+  g.give(11);
+  EXPECT_TRUE(g.flag("fr15"));
+}
+
+}  // namespace
+}  // namespace level5test
