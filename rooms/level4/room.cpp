@@ -70,6 +70,13 @@ void level4::wirePickup(const std::string& name) {
   if (flags().test("temp", numberAfter(name, "stobj"))) o->visible = false;
 }
 
+void level4::wireTarget(const std::string& name) {
+  rt::DisplayObject* o = part(name);
+  if (!o) return;
+  o->hand = true;
+  o->on(rt::Ev::Down, "hitobject", [this](rt::PointerEvent& e) { hitobject(e); });
+}
+
 // --- Artwork checks ---
 
 namespace {

@@ -29,6 +29,12 @@ class level4 : public engine::Room {
 
   bool flag(const std::string& name) const { return flags().get(name); }
 
+  // --- Use handlers: target numbers under which each handler's rules are kept ---
+  static constexpr int kScene = 100;   // hitobject: decided by item, view and flags
+  static constexpr int kLaddle = 101;  // laddle_hitfun: the target in item 24's close-up
+  void hitobject(rt::PointerEvent& e) { useOn(kScene, e.current); }
+  void laddle_hitfun(rt::PointerEvent& e) { useOn(kLaddle, e.current); }
+
   // --- Views (views.cpp): one entry function per view label ---
   void bg1();
   void z1();
@@ -87,6 +93,7 @@ class level4 : public engine::Room {
   // A view's one-off hotspot: on press it hides itself when `hides`, and moves the room.
   void oneOff(const std::string& hotspot, const std::string& label, bool hides);
   void wirePickup(const std::string& name);
+  void wireTarget(const std::string& name);
   // A close-up's entry from its row of the view table (views.cpp).
   void enterCloseUp(const std::string& label);
   // The thumbnails of the two tile sets on "bg1".

@@ -6,6 +6,52 @@ namespace rooms {
 
 namespace {
 
+using R = engine::UseRule;
+
+void sweep(engine::Room& r, rt::DisplayObject*) {
+  r.moveinventory();
+}
+
+void showFrame(engine::Room& r, const std::string& path, int frame) {
+  auto* o = r.part(path);
+  if (auto* c = o ? o->asClip() : nullptr) c->gotoAndStop(frame);
+}
+
+// The steel bar inside item 24's opened box, a pick-up once the lid is off.
+void wireSteelBar(engine::Room& r) {
+  auto* l = dynamic_cast<level4*>(&r);
+  auto* spot = r.part("panel8.obj24.stobj31");
+  if (!l || !spot) return;
+  spot->hand = true;
+  spot->visible = !r.flags().get("temp31");
+  spot->on(rt::Ev::Down, "addfun", [l](rt::PointerEvent& e) { l->addfun(e); });
+}
+
+std::vector<engine::UseRule> useRules() {
+  return {
+      // Item 31 (the steel bar) in the box machine's slot opens the box close-up.
+      R::at(31, level4::kScene)
+          .alsoInView("z6")
+          .needs({"!b1"})
+          .serves("b1")
+          .hidesTarget()
+          .shows("box_mc", 3)
+          .advertises()
+          .then(sweep),
+      // Item 30 on item 24's lid: the lid opens and offers item 31.
+      R::at(30, level4::kLaddle)
+          .needs({"!b21"})
+          .serves("b21")
+          .hidesTarget()
+          .then([](engine::Room& r, rt::DisplayObject*) {
+            showFrame(r, "panel8.obj24", 2);
+            wireSteelBar(r);
+            r.flags().set("a53", true);
+            r.moveinventory();
+          }),
+  };
+}
+
 // The removal sweep's rows in the order it walks them (16 before 15): the condition that
 // ends each item's use.
 std::vector<engine::RemovalRow> removals() {
@@ -51,6 +97,26 @@ engine::PanelSpec notePanel() {
   return p;
 }
 
+// Item 24's box: its lid takes item 30 and then offers item 31.
+engine::PanelSpec boxPanel() {
+  engine::PanelSpec p = panelOf(8, 24);
+  p.opened = [](engine::Room& r) {
+    if (auto* l = dynamic_cast<level4*>(&r)) {
+      if (auto* t = r.part("panel8.laddle_hit")) {
+        t->hand = true;
+        t->visible = !r.flags().get("b21");
+        t->on(rt::Ev::Down, "laddle_hitfun", [l](rt::PointerEvent& e) { l->laddle_hitfun(e); });
+      }
+      if (r.flags().get("a53")) showFrame(r, "panel8.obj24", 2);
+      wireSteelBar(r);
+    }
+  };
+  p.refresh = [](engine::Room& r) {
+    if (r.flags().get("a53") && !r.flags().get("temp31")) showFrame(r, "inventory.obj24", 2);
+  };
+  return p;
+}
+
 }  // namespace
 
 engine::RoomConfig level4Config() {
@@ -88,13 +154,14 @@ engine::RoomConfig level4Config() {
   c.hubLabels = {"bg1"};
   c.animationBlocker = "stop_panel";
   c.panelBlocker = "stop_panel";
-  c.panels = {notePanel()};
+  c.panels = {boxPanel(), notePanel()};
   c.closeKeepsSelection = true;
   c.itemGlow = rt::Glow{{255, 255, 255, 255}, 1, 5, 5, 4, 4, false, false};
   c.slotGlow = rt::Glow{{255, 255, 255, 255}, 1, 7, 7, 5, 5, false, false};
   c.clearFixEachTry = true;
   c.sweepAfterUse = false;
   c.missRestoresAlpha = false;
+  c.rules = useRules();
   c.removals = removals();
   engine::CountedItem rope;
   rope.handler = "addfun1";

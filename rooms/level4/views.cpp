@@ -20,6 +20,7 @@ struct CloseUp {
   const char* parent;
   std::vector<const char*> pickups;
   std::vector<OneOff> oneOffs;
+  std::vector<const char*> targets = {};
 };
 
 const std::map<std::string, CloseUp>& closeUps() {
@@ -27,7 +28,7 @@ const std::map<std::string, CloseUp>& closeUps() {
       {"z2", {"bg1", {}, {}}},
       {"z3", {"bg1", {}, {}}},
       {"z5", {"bg1", {"stobj24"}, {}}},
-      {"z6", {"bg1", {}, {{"n_hit1", "z8", true}}}},
+      {"z6", {"bg1", {}, {{"n_hit1", "z8", true}}, {"steel_hit"}}},
       {"z8", {"bg1", {"stobj30"}, {}}},
       {"z9", {"bg1", {}, {}}},
       {"z10", {"z9", {}, {}}},
@@ -76,6 +77,7 @@ void level4::enterCloseUp(const std::string& label) {
   enterView(it->second.parent);
   for (const char* p : it->second.pickups) wirePickup(p);
   for (const OneOff& o : it->second.oneOffs) oneOff(o.hotspot, o.label, o.hides);
+  for (const char* t : it->second.targets) wireTarget(t);
 }
 
 void level4::bg1() {
@@ -118,6 +120,17 @@ void level4::z5() {
 
 void level4::z6() {
   enterCloseUp("z6");
+  auto* steel = part("steel_hit");
+  auto* box = part("box_mc");
+  rt::Clip* boxClip = box ? box->asClip() : nullptr;
+  if (flag("b1") && !flag("a7")) {
+    if (steel) steel->visible = false;
+    if (boxClip) boxClip->gotoAndStop(3);
+  }
+  if (flag("a7")) {
+    if (steel) steel->visible = false;
+    if (boxClip) boxClip->gotoAndStop(7);
+  }
 }
 
 void level4::z7() {

@@ -153,7 +153,8 @@ view("z1", *hub_buttons(11, 21))
 view("z2", place("puzzled5", "puzzled5", 120, 200))
 view("z3", place("puzzled4", "puzzled4", 120, 200))
 view("z5", pickup(24, 545, 250))
-view("z6", spot("n_hit1", 120, 250, "box corner"), target("steel_hit", 420, 250, "steel slot"))
+view("z6", spot("n_hit1", 60, 120, "box corner"), target("steel_hit", 60, 250, "steel slot"),
+     place("box_mc", "L4BoxMachine", 420, 120))
 view("z8", pickup(30, 545, 250))
 view("z9", target("stl_hit", 120, 250, "ball rack"))
 view("z11", pickup(1, 545, 250))
@@ -205,6 +206,20 @@ SYMBOLS["L4Note32"] = {"frames": 2, "looks": [
     "children": [box("unfold", 50, 130, 200, 50, "unfold", fill="#1f5a8c", frames=1)]}
 
 
+SYMBOLS["L4Icon24"] = {"frames": 2, "looks": [
+    {"frames": 1, "shapes": [rect(80, 88, "24 box", "#6a5a2a", size=13)]},
+    {"frames": 2, "shapes": [rect(80, 88, "24 box (open)", "#8a7a3a", size=13)]}]}
+SYMBOLS["L4Box24"] = {"frames": 2, "looks": [
+    {"frames": 1, "shapes": [rect(300, 200, "small box: lid shut", "#7a4b2b", hit=False)]},
+    {"frames": 2, "shapes": [rect(300, 200, "small box: open", "#2f6b3f", hit=False)]}],
+    "children": [box("stobj31", 90, 70, 120, 56, "31: steel bar", fill="#b8860b", frames=2)]}
+SYMBOLS["L4BoxMachine"] = {"frames": 7, "looks": [
+    {"frames": f, "shapes": [rect(420, 260, c, PALETTE[f % 12], hit=False)]}
+    for f, c in enumerate(["box machine: slot empty", "box machine: lit",
+                           "box: steel bar in", "box: opening", "box: opening",
+                           "box: opening", "box: open"], start=1)]}
+
+
 def panel(k, item, title, kids):
     return {"name": f"panel{k}", "at": [537.2, 1289.9],
             "look": [rect(600, 460, None, "#1a2330", x=-300, y=-230),
@@ -216,8 +231,8 @@ def panel(k, item, title, kids):
 def bar_item(n):
     c = {"name": f"obj{n}", "at": [5, -1000], "look": [rect(80, 88, f"{n} item", "#6a5a2a",
                                                             size=13)]}
-    if n == 32:
-        c = {"name": f"obj{n}", "symbol": "L4Icon32", "at": [5, -1000]}
+    if n in (24, 32):
+        c = {"name": f"obj{n}", "symbol": f"L4Icon{n}", "at": [5, -1000]}
     if n == 14:
         c["children"] = [{"name": "txt", "text": {"box": [0, 0, 30, 24], "value": "0",
                                                     "size": 18, "colour": "#ffe080",
@@ -236,6 +251,8 @@ ROOM.append(box("prev_inv", 780, 610, 90, 80, "<  page", fill="#2a6f97", alpha=0
 ROOM.append(box("next_inv", 1000, 610, 90, 80, "page  >", fill="#2a6f97", alpha=0.5))
 ROOM.append(box("prev_hit", 780, 610, 90, 80, "", fill="#000000a0"))
 ROOM.append(box("next_hit", 1000, 610, 90, 80, "", fill="#000000a0"))
+ROOM.append(panel(8, 24, "small box", [place("obj24", "L4Box24", -260, -150),
+                                        target("laddle_hit", 60, 80, "pry the lid")]))
 ROOM.append(panel(9, 32, "note", [place("obj32", "L4Note32", -260, -150)]))
 
 # The room's symbol is found by its name; it names its class once the game registers the

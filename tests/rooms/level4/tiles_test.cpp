@@ -119,7 +119,7 @@ TEST(Level4Note, UnfoldingOpensTheGateAndASweptItemStaysGone) {
     Level4 h;
     h.give(32);
     h.tap("inventory.obj32");
-    EXPECT_EQ(h.room->openPanel(), 1);
+    EXPECT_EQ(h.room->openPanel(), 2);
     EXPECT_EQ(h.room->selectedItem(), 32);
     EXPECT_TRUE(h.blocked());
     h.tap("panel9.obj32.unfold");
