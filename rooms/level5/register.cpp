@@ -1,7 +1,9 @@
 // Registers the level 5 room with its view scripts.
 #include "rooms/level5/register.h"
 
+#include "rooms/level5/clips/opener.h"
 #include "rooms/level5/puzzles/so1.h"
+#include "rooms/level5/puzzles/so2.h"
 #include "rooms/level5/room.h"
 
 namespace rooms {
@@ -30,6 +32,14 @@ void registerLevel5(rt::ClassRegistry& classes) {
       .script("zoom21", &level5::zoom21)
       .script("zoom22", &level5::zoom22);
   classes.define<so1>("so1");
+  classes.define<so2>("so2");
+  classes.define<Level5Opener>("Level5Opener")
+      .script(1, &Level5Opener::closed)
+      .script(2, &Level5Opener::open);
+  classes.define<Level5StepButton>("Level5StepButton")
+      .script(1, &Level5StepButton::rest)
+      .script(2, &Level5StepButton::rest)
+      .script(3, &Level5StepButton::pressed);
   classes.define<Level5Door>("Level5Door")
       .script(1, &Level5Door::closed)
       .script(3, &Level5Door::open);

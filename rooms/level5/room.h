@@ -31,6 +31,9 @@ class level5 : public engine::Room {
   // The pick-up hooks have run: the rat sent on by item 15, close-up 3's box by item 6.
   ROOM_FLAG(fr7);
   ROOM_FLAG(fr15);
+  // Items 8 and 9 have been dropped once their puzzles were solved.
+  ROOM_FLAG(fr9);
+  ROOM_FLAG(fr10);
 
   // The faces of the door's last deal, tile by tile (0 before a deal), for scripts to read.
   ROOM_COUNTER(deal1, 0);
@@ -56,6 +59,10 @@ class level5 : public engine::Room {
 
   // A pick-up's hooks, each once, before the item goes into the bar.
   void addstorage(int n) override;
+
+  // Item 8 leaves the bar once the wheel lock is solved, item 9 once the symbols are.
+  void freefun1() { freefun("open2", "fr9", 8); }
+  void freefun2() { freefun("open16", "fr10", 9); }
 
   // --- Door ---
   // A deal of the door's tiles has been drawn: its faces are kept in deal1 .. deal20.

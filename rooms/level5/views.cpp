@@ -1,5 +1,6 @@
 // The entry of every view of level 5: the parent pushed for the back button, the view's
 // own hotspots wired and its clips restored from the flags.
+#include "rooms/level5/puzzles/so2.h"
 #include "rooms/level5/room.h"
 
 namespace rooms {
@@ -53,6 +54,16 @@ void level5::zoom6() {
 }
 void level5::zoom7() {
   closeUp("zoom7", "bg2");
+  if (flags().get("use3")) {
+    if (auto* t = part("hitstobj3")) t->visible = false;
+    if (auto* b = part("puz.butt"); b && b->asClip()) b->asClip()->gotoAndStop(2);
+  }
+  if (open2) {
+    if (auto* o = part("opener"); o && o->asClip()) o->asClip()->gotoAndStop(2);
+    for (const char* w : {"puz.s1", "puz.s2", "puz.s3"}) {
+      if (auto* o = part(w); o && o->asClip()) o->asClip()->gotoAndStop(so2::kTarget);
+    }
+  }
 }
 
 void level5::zoom8() {

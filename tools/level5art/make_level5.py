@@ -127,6 +127,32 @@ SYMBOLS["Level5Door"] = {"frames": 3, "looks": [
                      frames=3)]}
 view("zoom3", {"name": "puzz", "symbol": "Level5Door", "at": [390, 60]})
 
+# --- The wheel lock of "zoom7" ---------------------------------------------------------
+
+SYMBOLS["L5Wheel"] = {"frames": 21, "looks": [
+    {"frames": 1, "shapes": [rect(90, 110, "start", "#303040", hit=False, size=22)]}] + [
+    {"frames": f, "shapes": [rect(90, 110, str(f - 1), PALETTE[f % len(PALETTE)], hit=False,
+                                  size=40)]} for f in range(2, 22)]}
+SYMBOLS["Level5StepButton"] = {"frames": 3, "looks": [
+    {"frames": 1, "shapes": [rect(150, 60, "turn (no power)", "#404040", size=16)]},
+    {"frames": 2, "shapes": [rect(150, 60, "turn wheels", "#2a6f97", size=18)]},
+    {"frames": 3, "shapes": [rect(150, 60, "turning...", "#1f4f6f", size=18)]}]}
+SYMBOLS["so2"] = {"frames": 1, "look": [rect(420, 260, None, "#20202a", hit=False),
+                                        text("wheel lock", [0, 4, 420, 30], 20)],
+                  "children": [{"name": f"s{k}", "symbol": "L5Wheel", "at": [45 + (k - 1) * 115, 40]}
+                               for k in range(1, 4)] +
+                  [{"name": "butt", "symbol": "Level5StepButton", "at": [40, 180]},
+                   box("butt1", 230, 180, 150, 60, "check", fill="#2a6f97")]}
+SYMBOLS["Level5Opener"] = {"frames": 2, "looks": [
+    {"frames": 1, "shapes": [rect(260, 200, "opener: closed", "#5a3a1a", hit=False)]},
+    {"frames": 2, "shapes": [rect(260, 200, None, "#101010", hit=False),
+                             text("opener: open", [0, 4, 260, 30], 18)]}],
+    "children": [box("thing19", 60, 80, 140, 70, f"take 19: {ITEMS[19]}", fill="#b8860b",
+                     frames=2)]}
+view("zoom7", {"name": "puz", "symbol": "so2", "at": [140, 150]},
+     {"name": "opener", "symbol": "Level5Opener", "at": [760, 180]},
+     box("hitstobj3", 140, 440, 200, 80, "power socket", fill="#8c3b1f"))
+
 # --- Pick-ups lying in the views -------------------------------------------------------
 
 
