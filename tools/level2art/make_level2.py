@@ -5,9 +5,14 @@ inventory bar, the close-up panels and every clip, drawn as captioned schematic 
     make_level2.py [OUT]          writes the artwork (default: the checked-in file)
     make_level2.py --check FILE   exits 1 when FILE differs from what would be written
 """
-import json
 import os
 import sys
+
+sys.dont_write_bytecode = True  # keep the source tree free of caches
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "roomart"))
+from artlib import PALETTE, box, place, rect, text, write_or_check  # noqa: E402
+from artlib import document as _document  # noqa: E402
+from artlib import states as _states  # noqa: E402
 
 VIEW_H = 595  # the views end above the inventory bar
 
@@ -34,61 +39,9 @@ ITEMS = {1: "gear 1", 2: "gear 2", 3: "gear 3", 4: "gear 4", 5: "crowbar", 6: "s
          18: "jacket B", 19: "card A", 20: "card B", 21: "lever", 22: "nut", 23: "tape",
          24: "washer", 25: "bait", 26: "clue card", 27: "oar"}
 
-PALETTE = ["#3b5b7a", "#7a4b2b", "#2f6b3f", "#6b2f5f", "#5f6b2f", "#2f5f6b", "#7a2f2f",
-           "#4b4b8a", "#8a6b2b", "#2b7a6b", "#6b6b6b", "#8a2b5b"]
-
-
-def rect(w, h, caption=None, fill="#3b5b7a", hit=True, size=18, x=0, y=0):
-    s = {"rect": [x, y, w, h], "fill": fill, "stroke": "#e8e8e8", "width": 2, "radius": 8,
-         "size": size, "textColour": "#ffffff"}
-    if caption:
-        s["caption"] = caption
-    if not hit:
-        s["hit"] = False
-    return s
-
-
-def text(t, box, size=22, colour="#ffffff", align="centre"):
-    return {"text": t, "box": box, "size": size, "textColour": colour, "align": align, "hit": False}
-
-
-def box(name, x, y, w, h, caption, fill="#1f7a8c", frames=None, **kw):
-    """A captioned button-like child, one frame."""
-    c = {"name": name, "box": [0, 0, w, h], "fill": fill, "at": [x, y]}
-    if caption:
-        c["caption"] = caption
-    if frames is not None:
-        c["frames"] = frames
-    c.update(kw)
-    return c
-
-
-def place(name, symbol, x, y, frames=None, **kw):
-    c = {"name": name, "symbol": symbol, "at": [x, y]}
-    if frames is not None:
-        c["frames"] = frames
-    c.update(kw)
-    return c
-
-
-def states(w, h, captions, cls=None, children=None, hit=False, size=18, first=0):
-    """A symbol whose frames are states, each drawn in its own colour with its caption."""
-    def look(f, c):
-        fill = PALETTE[(f + first) % len(PALETTE)]
-        if not children:
-            return [rect(w, h, c, fill, hit=hit, size=size)]
-        # Children cover the middle: the caption stands along the top edge.
-        return [rect(w, h, None, fill, hit=hit), text(c, [4, 2, w - 8, 26], min(size, 18))]
-
-    s = {"frames": len(captions),
-         "looks": [{"frames": f, "shapes": look(f, c)} for f, c in enumerate(captions, start=1)]}
-    if cls == "L2FarView":  # far-view classes are bound per frame count
-        cls += str(len(captions))
-    if cls:
-        s["class"] = cls
-    if children:
-        s["children"] = children
-    return s
+def states(*args, **kw):
+    """A state symbol; L2FarView is bound per frame count."""
+    return _states(*args, counted_class="L2FarView", caption_on_top=True, **kw)
 
 
 def pickup(n, x, y, frames=None, w=110, h=60):
@@ -662,22 +615,11 @@ SYMBOLS["level2"] = {"class": "level2", "autoplay": True, "frames": len(VIEWS) +
 
 
 def document():
-    return json.dumps({"symbols": SYMBOLS}, indent=1, sort_keys=True) + "\n"
+    return _document(SYMBOLS)
 
 
 def main(argv):
-    here = os.path.dirname(os.path.abspath(__file__))
-    default = os.path.join(here, "..", "..", "assets", "rooms", "level2.json")
-    if len(argv) >= 2 and argv[0] == "--check":
-        with open(argv[1], encoding="utf-8") as f:
-            if f.read() != document():
-                print(f"{argv[1]} is not current: run tools/level2art/make_level2.py")
-                return 1
-        return 0
-    out = argv[0] if argv else default
-    with open(out, "w", encoding="utf-8") as f:
-        f.write(document())
-    return 0
+    return write_or_check(argv, "level2", SYMBOLS)
 
 
 if __name__ == "__main__":

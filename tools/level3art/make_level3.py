@@ -5,9 +5,14 @@ inventory bar, the eleven close-up panels and every clip, drawn as captioned sch
     make_level3.py [OUT]          writes the artwork (default: the checked-in file)
     make_level3.py --check FILE   exits 1 when FILE differs from what would be written
 """
-import json
 import os
 import sys
+
+sys.dont_write_bytecode = True  # keep the source tree free of caches
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "roomart"))
+from artlib import PALETTE, box, picture, place, rect, text, write_or_check  # noqa: E402
+from artlib import document as _document  # noqa: E402
+from artlib import states as _states  # noqa: E402
 
 VIEW_H = 595  # the views end above the inventory bar
 
@@ -37,68 +42,13 @@ ITEMS = {1: "sticks", 2: "bottle", 3: "magnet", 4: "rope", 5: "rod", 6: "knife",
 BG1ARRAY = ["", "z2", "z3", "z4", "z5", "z6", "z7", "z8", "z34", "z10", "z11", "z12", "z13",
             "z14", "z15", "z22", "z19", "z18", "z21", "z23", "z25", "z28", "z30", "z32", "z33"]
 
-PALETTE = ["#3b5b7a", "#7a4b2b", "#2f6b3f", "#6b2f5f", "#5f6b2f", "#2f5f6b", "#7a2f2f",
-           "#4b4b8a", "#8a6b2b", "#2b7a6b", "#6b6b6b", "#8a2b5b"]
-
 SYMBOLS = {}
 ROOM = []
 
 
-def rect(w, h, caption=None, fill="#3b5b7a", hit=True, size=18, x=0, y=0):
-    s = {"rect": [x, y, w, h], "fill": fill, "stroke": "#e8e8e8", "width": 2, "radius": 8,
-         "size": size, "textColour": "#ffffff"}
-    if caption:
-        s["caption"] = caption
-    if not hit:
-        s["hit"] = False
-    return s
-
-
-def text(t, box, size=22, colour="#ffffff", align="centre"):
-    return {"text": t, "box": box, "size": size, "textColour": colour, "align": align, "hit": False}
-
-
-def box(name, x, y, w, h, caption, fill="#1f7a8c", frames=None, **kw):
-    """A captioned button-like child."""
-    c = {"name": name, "box": [0, 0, w, h], "fill": fill, "at": [x, y]}
-    if caption:
-        c["caption"] = caption
-    if frames is not None:
-        c["frames"] = frames
-    c.update(kw)
-    return c
-
-
-def picture(name, x, y, w, h, caption, frames=None, fill="#806010", **kw):
-    """A shape that only shows something: it takes no taps."""
-    c = {"name": name, "at": [x, y], "look": [rect(w, h, caption, fill, hit=False, size=14)]}
-    if frames is not None:
-        c["frames"] = frames
-    c.update(kw)
-    return c
-
-
-def place(name, symbol, x, y, frames=None, **kw):
-    c = {"name": name, "symbol": symbol, "at": [x, y]}
-    if frames is not None:
-        c["frames"] = frames
-    c.update(kw)
-    return c
-
-
-def states(w, h, captions, cls=None, children=None, hit=False, size=18, first=0):
-    """A symbol whose frames are states, each drawn in its own colour with its caption."""
-    s = {"frames": len(captions),
-         "looks": [{"frames": f, "shapes": [rect(w, h, c, PALETTE[(f + first) % len(PALETTE)],
-                                                 hit=hit, size=size)]}
-                   for f, c in enumerate(captions, start=1)]}
-    if cls == "L3Copy":  # copies are bound per frame count
-        cls += str(len(captions))
-    if cls:
-        s["class"] = cls
-    if children:
-        s["children"] = children
-    return s
+def states(*args, **kw):
+    """A state symbol; L3Copy is bound per frame count."""
+    return _states(*args, counted_class="L3Copy", caption_on_top=False, **kw)
 
 
 def pickup(n, x, y, frames=None, w=110, h=56):
@@ -616,22 +566,11 @@ SYMBOLS["level3"] = {"class": "level3", "autoplay": True, "frames": len(VIEWS) +
 
 
 def document():
-    return json.dumps({"symbols": SYMBOLS}, indent=1, sort_keys=True) + "\n"
+    return _document(SYMBOLS)
 
 
 def main(argv):
-    here = os.path.dirname(os.path.abspath(__file__))
-    default = os.path.join(here, "..", "..", "assets", "rooms", "level3.json")
-    if len(argv) >= 2 and argv[0] == "--check":
-        with open(argv[1], encoding="utf-8") as f:
-            if f.read() != document():
-                print(f"{argv[1]} is not current: run tools/level3art/make_level3.py")
-                return 1
-        return 0
-    out = argv[0] if argv else default
-    with open(out, "w", encoding="utf-8") as f:
-        f.write(document())
-    return 0
+    return write_or_check(argv, "level3", SYMBOLS)
 
 
 if __name__ == "__main__":
