@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "engine/artwork_names.h"
 #include "runtime/runtime.h"
 
 namespace rooms {
@@ -328,61 +329,9 @@ void level2::tikfun2() {
 
 namespace {
 
-struct NameRule {
-  const char* prefix;
-  int low, high;
-};
-
 // Numbered names the code reads back: a number outside its range would index nothing.
-constexpr NameRule kNumbered[] = {{"object", 1, 27}, {"obj", 1, 27}, {"hitobj", 1, 42},
-                                  {"pos", 1, 30},    {"hitj", 1, 6}, {"hit", 1, 13}};
-
-void walk(const rt::Library& lib, const rt::Symbol& sym, const std::string& path,
-          std::vector<std::string>& out, int depth) {
-  if (depth > 12) return;
-  for (const rt::Placement& pl : sym.children) {
-    if (pl.name.empty()) continue;
-    const std::string here = path.empty() ? pl.name : path + "." + pl.name;
-    for (const NameRule& r : kNumbered) {
-      const std::string prefix = r.prefix;
-      if (pl.name.size() <= prefix.size() || pl.name.compare(0, prefix.size(), prefix) != 0)
-        continue;
-      int n = engine::Room::numberAfter(pl.name, prefix);
-      const bool digits =
-          n > 0 || pl.name.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
-      if (!digits) continue;  // another prefix ("hitobj" under "hit")
-      if (n < r.low || n > r.high) {
-        out.push_back(here + ": " + prefix + " number " + pl.name.substr(prefix.size()) +
-                      " is outside " + std::to_string(r.low) + " .. " + std::to_string(r.high));
-      }
-      break;
-    }
-    if (const rt::Symbol* s = pl.symbol.empty() ? nullptr : lib.find(pl.symbol)) {
-      walk(lib, *s, here, out, depth + 1);
-    }
-  }
-}
-
-// The pieces of each puzzle: prefix and the numbers the puzzle reads.
-void pieces(const rt::Library& lib, const char* symbol, const std::string& prefix, int count,
-            std::vector<std::string>& out) {
-  const rt::Symbol* s = lib.find(symbol);
-  if (!s) {
-    out.push_back(std::string("the puzzle ") + symbol + " is missing");
-    return;
-  }
-  for (int k = 1; k <= count; ++k) {
-    bool found = false;
-    for (const rt::Placement& pl : s->children)
-      found = found || pl.name == prefix + std::to_string(k);
-    if (!found)
-      out.push_back(std::string(symbol) + ": piece " + prefix + std::to_string(k) + " is missing");
-  }
-  for (const rt::Placement& pl : s->children) {
-    int n = engine::Room::numberAfter(pl.name, prefix);
-    if (n > count) out.push_back(std::string(symbol) + "." + pl.name + ": no such piece");
-  }
-}
+constexpr engine::NumberedName kNumbered[] = {{"object", 1, 27}, {"obj", 1, 27}, {"hitobj", 1, 42},
+                                              {"pos", 1, 30},    {"hitj", 1, 6}, {"hit", 1, 13}};
 
 }  // namespace
 
@@ -394,13 +343,13 @@ std::vector<std::string> level2::namesProblems(const rt::Library& lib) {
   std::vector<std::string> out;
   const rt::Symbol* room = lib.symbolOfClass("level2");
   if (!room) return {"the room's artwork \"level2\" is missing"};
-  walk(lib, *room, "", out, 0);
+  engine::numberedNameProblems(lib, *room, kNumbered, out);
   for (const char* lock : {"L2FishLock", "L2CabinetLock", "L2SwitchLock", "L2CoverLock"}) {
-    pieces(lib, lock, "z", 4, out);
+    engine::pieceProblems(lib.find(lock), lock, "z", 4, out);
   }
-  pieces(lib, "L2LampPuzzle", "c", 10, out);
-  pieces(lib, "L2LampPuzzle", "r", 5, out);
-  pieces(lib, "L2LampPuzzle", "a", 5, out);
+  engine::pieceProblems(lib.find("L2LampPuzzle"), "L2LampPuzzle", "c", 10, out);
+  engine::pieceProblems(lib.find("L2LampPuzzle"), "L2LampPuzzle", "r", 5, out);
+  engine::pieceProblems(lib.find("L2LampPuzzle"), "L2LampPuzzle", "a", 5, out);
   for (const char* v : {"bg1", "s1"}) {
     if (!room->frameOf(v)) out.push_back(std::string("the hub view \"") + v + "\" is missing");
   }

@@ -1,5 +1,6 @@
 #include "rooms/level3/room.h"
 
+#include "engine/artwork_names.h"
 #include "rooms/level3/clips/common.h"
 #include "runtime/artwork.h"
 #include "runtime/runtime.h"
@@ -59,63 +60,12 @@ void level3::freeff() {
 
 namespace {
 
-struct NameRule {
-  const char* prefix;
-  int low, high;
-};
-
 // Numbered names the code reads back: a number outside its range would index nothing.
-constexpr NameRule kNumbered[] = {
+constexpr engine::NumberedName kNumbered[] = {
     {"stobj", 1, 36}, {"obj", 1, 36},   {"pos", 1, 30},  {"hhit", 1, 6},   {"lhit", 1, 5},
     {"fhit", 1, 2},   {"hit", 1, 24},   {"line", 1, 51}, {"leaf", 1, 5},   {"door", 1, 4},
     {"panel", 1, 11}, {"close", 1, 11}, {"stick", 1, 2}, {"dr_hit", 1, 7}, {"box_hit", 1, 5},
     {"s", 1, 6},      {"l", 1, 5},      {"f", 1, 4},     {"c", 1, 4},      {"h", 1, 2}};
-
-void walk(const rt::Library& lib, const rt::Symbol& sym, const std::string& path,
-          std::vector<std::string>& out, int depth) {
-  if (depth > 12) return;
-  for (const rt::Placement& pl : sym.children) {
-    if (pl.name.empty()) continue;
-    const std::string here = path.empty() ? pl.name : path + "." + pl.name;
-    for (const NameRule& r : kNumbered) {
-      const std::string prefix = r.prefix;
-      if (pl.name.size() <= prefix.size() || pl.name.compare(0, prefix.size(), prefix) != 0)
-        continue;
-      if (pl.name.find_first_not_of("0123456789", prefix.size()) != std::string::npos) continue;
-      int n = engine::Room::numberAfter(pl.name, prefix);
-      if (n < r.low || n > r.high) {
-        out.push_back(here + ": " + prefix + " number " + pl.name.substr(prefix.size()) +
-                      " is outside " + std::to_string(r.low) + " .. " + std::to_string(r.high));
-      }
-      break;
-    }
-    if (const rt::Symbol* s = pl.symbol.empty() ? nullptr : lib.find(pl.symbol)) {
-      walk(lib, *s, here, out, depth + 1);
-    }
-  }
-}
-
-// The pieces a puzzle class reads: each of prefix1 .. prefix<count> must be there.
-void pieces(const rt::Library& lib, const char* cls, const std::string& prefix, int count,
-            std::vector<std::string>& out) {
-  const rt::Symbol* s = lib.symbolOfClass(cls);
-  if (!s) {
-    out.push_back(std::string("the puzzle ") + cls + " is missing");
-    return;
-  }
-  for (int k = 1; k <= count; ++k) {
-    bool found = false;
-    for (const rt::Placement& pl : s->children)
-      found = found || pl.name == prefix + std::to_string(k);
-    if (!found)
-      out.push_back(std::string(cls) + ": piece " + prefix + std::to_string(k) + " is missing");
-  }
-  for (const rt::Placement& pl : s->children) {
-    if (engine::Room::numberAfter(pl.name, prefix) > count) {
-      out.push_back(std::string(cls) + "." + pl.name + ": no such piece");
-    }
-  }
-}
 
 }  // namespace
 
@@ -127,15 +77,15 @@ std::vector<std::string> level3::namesProblems(const rt::Library& lib) {
   std::vector<std::string> out;
   const rt::Symbol* room = lib.symbolOfClass("level3");
   if (!room) return {"the room's artwork \"level3\" is missing"};
-  walk(lib, *room, "", out, 0);
-  pieces(lib, "puzzlec1", "f", 4, out);
-  pieces(lib, "puzzlec2", "c", 4, out);
-  pieces(lib, "puzzlec3", "l", 5, out);
-  pieces(lib, "puzzlec4", "line", 51, out);
-  pieces(lib, "puzzlec5", "s", 6, out);
-  pieces(lib, "puzzlec5", "hhit", 6, out);
-  pieces(lib, "puzzlec5", "hit", 4, out);
-  pieces(lib, "puzzlec5", "line", 3, out);
+  engine::numberedNameProblems(lib, *room, kNumbered, out);
+  engine::pieceProblems(lib.symbolOfClass("puzzlec1"), "puzzlec1", "f", 4, out);
+  engine::pieceProblems(lib.symbolOfClass("puzzlec2"), "puzzlec2", "c", 4, out);
+  engine::pieceProblems(lib.symbolOfClass("puzzlec3"), "puzzlec3", "l", 5, out);
+  engine::pieceProblems(lib.symbolOfClass("puzzlec4"), "puzzlec4", "line", 51, out);
+  engine::pieceProblems(lib.symbolOfClass("puzzlec5"), "puzzlec5", "s", 6, out);
+  engine::pieceProblems(lib.symbolOfClass("puzzlec5"), "puzzlec5", "hhit", 6, out);
+  engine::pieceProblems(lib.symbolOfClass("puzzlec5"), "puzzlec5", "hit", 4, out);
+  engine::pieceProblems(lib.symbolOfClass("puzzlec5"), "puzzlec5", "line", 3, out);
   for (const char* v : {"bg1", "z1"}) {
     if (!room->frameOf(v)) out.push_back(std::string("the hub view \"") + v + "\" is missing");
   }
