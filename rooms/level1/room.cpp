@@ -155,14 +155,7 @@ engine::RoomConfig level1Config() {
   c.itemCount = 10;
   c.takenFlags = 11;  // n10 and n11: the two oars
   c.servedFlags = 17;
-  c.slots = 30;
-  c.pageSize = 5;
-  c.pages = 5;
-  c.nextFlags = 4;
-  c.lastNextPage = 3;
-  c.parkedSlot = {0.45, -428.6};
-  c.disabledAlpha = 0.5;
-  c.disabledAlphaOnNext = 0.58;
+  engine::useEngineBar(c);
   c.startView = "bg1";
   c.startDelayMs = 0;  // the room start runs inside the hub's entry
   c.hideEveryStart = {};

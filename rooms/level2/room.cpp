@@ -193,14 +193,7 @@ engine::RoomConfig level2Config() {
   c.itemCount = 27;
   c.takenFlags = 27;
   c.servedFlags = 42;
-  c.slots = 30;
-  c.pageSize = 5;
-  c.pages = 5;
-  c.nextFlags = 4;
-  c.lastNextPage = 3;
-  c.parkedSlot = {0.45, -428.6};
-  c.disabledAlpha = 0.5;
-  c.disabledAlphaOnNext = 0.58;
+  engine::useEngineBar(c);
   c.startView = "bg1";
   c.startDelayMs = 100;
   c.hideEveryStart = {"stop_mc", "stopp_mc", "ophide"};

@@ -252,14 +252,8 @@ engine::RoomConfig level3Config() {
   c.itemCount = 36;
   c.takenFlags = 36;
   c.servedFlags = 28;
-  c.slots = 30;
-  c.pageSize = 5;
-  c.pages = 5;
-  c.nextFlags = 5;
-  c.lastNextPage = 3;
-  c.parkedSlot = {0.45, -428.6};
-  c.disabledAlpha = 0.5;
-  c.disabledAlphaOnNext = 0.58;
+  engine::useEngineBar(c);
+  c.nextFlags = 5;  // inVar1 .. inVar5: one next-button flag more than the engine's bar
   c.startView = "bg1";
   c.startDelayMs = 0;
   c.hideEveryStart = {};
