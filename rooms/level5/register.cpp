@@ -1,9 +1,11 @@
 // Registers the level 5 room with its view scripts.
 #include "rooms/level5/register.h"
 
+#include "rooms/level5/clips/box.h"
 #include "rooms/level5/clips/opener.h"
 #include "rooms/level5/puzzles/so1.h"
 #include "rooms/level5/puzzles/so2.h"
+#include "rooms/level5/puzzles/so3.h"
 #include "rooms/level5/room.h"
 
 namespace rooms {
@@ -33,6 +35,11 @@ void registerLevel5(rt::ClassRegistry& classes) {
       .script("zoom22", &level5::zoom22);
   classes.define<so1>("so1");
   classes.define<so2>("so2");
+  classes.define<so3>("so3");
+  classes.define<Level5SymbolBox>("Level5SymbolBox")
+      .script(1, &Level5SymbolBox::closed)
+      .script(2, &Level5SymbolBox::opening)
+      .script(3, &Level5SymbolBox::open);
   classes.define<Level5Opener>("Level5Opener")
       .script(1, &Level5Opener::closed)
       .script(2, &Level5Opener::open);

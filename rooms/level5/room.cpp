@@ -90,6 +90,15 @@ void level5::dealt(const std::vector<int>& faces) {
   }
 }
 
+void level5::symbolsSolved() {
+  open16 = true;
+  freefun2();
+  if (auto* box = part("puz1")) {
+    if (rt::Clip* c = box->asClip()) c->gotoAndStop(2);
+  }
+  if (auto* s = shell()) s->interAdFun();
+}
+
 void level5::doorOpened() {
   open1 = true;
   if (auto* door = part("puzz")) {

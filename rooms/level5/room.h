@@ -64,6 +64,9 @@ class level5 : public engine::Room {
   void freefun1() { freefun("open2", "fr9", 8); }
   void freefun2() { freefun("open16", "fr10", 9); }
 
+  // The symbol lock's success step: open16, item 9 dropped, the box opened, the advert.
+  void symbolsSolved();
+
   // --- Door ---
   // A deal of the door's tiles has been drawn: its faces are kept in deal1 .. deal20.
   void dealt(const std::vector<int>& faces);

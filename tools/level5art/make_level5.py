@@ -153,6 +153,27 @@ view("zoom7", {"name": "puz", "symbol": "so2", "at": [140, 150]},
      {"name": "opener", "symbol": "Level5Opener", "at": [760, 180]},
      box("hitstobj3", 140, 440, 200, 80, "power socket", fill="#8c3b1f"))
 
+# --- The symbol lock and its box in "zoom6" --------------------------------------------
+
+SYMBOLS["L5Symbol"] = {"frames": 11, "looks": [
+    {"frames": 1, "shapes": [rect(90, 110, "blank", "#303040", size=20)]}] + [
+    {"frames": f, "shapes": [rect(90, 110, str(f), PALETTE[f % len(PALETTE)], size=40)]}
+    for f in range(2, 12)]}
+SYMBOLS["so3"] = {"frames": 1, "look": [rect(640, 170, None, "#20202a", hit=False),
+                                        text("symbol lock: tap a symbol to turn it",
+                                             [0, 4, 640, 30], 18)],
+                  "children": [{"name": f"s{k}", "symbol": "L5Symbol",
+                                "at": [15 + (k - 1) * 105, 45]} for k in range(1, 7)]}
+SYMBOLS["Level5SymbolBox"] = {"frames": 3, "looks": [
+    {"frames": 1, "shapes": [rect(300, 200, "box: locked", "#5a3a1a", hit=False)]},
+    {"frames": 2, "shapes": [rect(300, 200, "box: opening", "#7a5a2a", hit=False)]},
+    {"frames": 3, "shapes": [rect(300, 200, None, "#101010", hit=False),
+                             text("box: open", [0, 4, 300, 30], 18)]}],
+    "children": [box("thing20", 80, 80, 140, 70, f"take 20: {ITEMS[20]}", fill="#b8860b",
+                     frames=3)]}
+view("zoom6", {"name": "so3", "symbol": "so3", "at": [60, 120]},
+     {"name": "puz1", "symbol": "Level5SymbolBox", "at": [800, 330]})
+
 # --- Pick-ups lying in the views -------------------------------------------------------
 
 
