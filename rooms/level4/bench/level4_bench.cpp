@@ -1,0 +1,52 @@
+// Benchmarks of the level 4 room on the virtual clock: creating the room into its first hub,
+// and its busiest view change (a late entry of "bg1", with every flag set, where both
+// thumbnails are dealt and shown).
+#include <benchmark/benchmark.h>
+
+#include "bench/room_bench.h"
+#include "engine/room.h"
+#include "rooms/level4/register.h"
+
+namespace {
+
+std::unique_ptr<rt::Runtime> level4Game(rt::FakeServices& fakes) {
+  auto r = roombench::game(fakes, WENDLOW_ASSETS);
+  rooms::registerLevel4(r->classes());  // not yet among the game's rooms
+  return r;
+}
+
+void BM_CreateLevel4(benchmark::State& state) {
+  rt::FakeServices fakes{};
+  auto r = level4Game(fakes);
+  for (auto _ : state) {
+    auto room = r->createClass("level4");
+    r->stage().addChild(room);
+    r->advanceFrames(1);
+    benchmark::DoNotOptimize(room.get());
+    room->end();
+    r->stage().removeChild(room.get());
+  }
+}
+BENCHMARK(BM_CreateLevel4)->Unit(benchmark::kMicrosecond);
+
+void BM_Level4LateHubEntry(benchmark::State& state) {
+  rt::FakeServices fakes{};
+  auto r = level4Game(fakes);
+  auto clip = r->createClass("level4");
+  r->stage().addChild(clip);
+  r->advanceFrames(1);
+  auto* room = dynamic_cast<engine::Room*>(clip.get());
+  for (auto [prefix, n] : {std::pair{"a", 55}, {"b", 21}, {"k", 6}, {"temp", 32}}) {
+    for (int k = 1; k <= n; ++k) room->flags().set(prefix + std::to_string(k), true);
+  }
+  for (auto _ : state) {
+    room->goView("z6");
+    room->goView("bg1");
+    benchmark::DoNotOptimize(room->currentFrame());
+  }
+}
+BENCHMARK(BM_Level4LateHubEntry)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
