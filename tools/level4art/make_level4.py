@@ -10,6 +10,10 @@ import json
 import os
 import sys
 
+sys.dont_write_bytecode = True  # keep the source tree free of caches
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "roomart"))
+from artlib import PALETTE, box, picture, place, rect, text  # noqa: E402
+
 VIEW_H = 595  # the views end above the inventory bar
 
 VIEWS = [("bg1", "Workshop"), ("z1", "Bedroom")] + [(f"z{n}", None) for n in range(2, 47)]
@@ -29,9 +33,6 @@ LABELS = {label: i + 2 for i, (label, _) in enumerate(VIEWS)}
 BG1ARRAY = ["", "z2", "z3", "z29", "z31", "z18", "z6", "z5", "z45", "z23", "z8", "z33",
             "z13", "z37", "z38", "z14", "z21", "z26", "z16", "z15", "z39", "z42"]
 
-PALETTE = ["#3b5b7a", "#7a4b2b", "#2f6b3f", "#6b2f5f", "#5f6b2f", "#2f5f6b", "#7a2f2f",
-           "#4b4b8a", "#8a6b2b", "#2b7a6b", "#6b6b6b", "#8a2b5b"]
-
 SYMBOLS = {}
 ROOM = []
 
@@ -40,48 +41,6 @@ def title(label):
     if label in ("bg1", "z1"):
         return dict(VIEWS)[label]
     return TITLES.get(label, "")
-
-
-def rect(w, h, caption=None, fill="#3b5b7a", hit=True, size=18, x=0, y=0):
-    s = {"rect": [x, y, w, h], "fill": fill, "stroke": "#e8e8e8", "width": 2, "radius": 8,
-         "size": size, "textColour": "#ffffff"}
-    if caption:
-        s["caption"] = caption
-    if not hit:
-        s["hit"] = False
-    return s
-
-
-def text(t, box, size=22, colour="#ffffff", align="centre"):
-    return {"text": t, "box": box, "size": size, "textColour": colour, "align": align, "hit": False}
-
-
-def box(name, x, y, w, h, caption, fill="#1f7a8c", frames=None, **kw):
-    """A captioned button-like child."""
-    c = {"name": name, "box": [0, 0, w, h], "fill": fill, "at": [x, y]}
-    if caption:
-        c["caption"] = caption
-    if frames is not None:
-        c["frames"] = frames
-    c.update(kw)
-    return c
-
-
-def picture(name, x, y, w, h, caption, frames=None, fill="#806010", **kw):
-    """A shape that only shows something: it takes no taps."""
-    c = {"name": name, "at": [x, y], "look": [rect(w, h, caption, fill, hit=False, size=14)]}
-    if frames is not None:
-        c["frames"] = frames
-    c.update(kw)
-    return c
-
-
-def place(name, symbol, x, y, frames=None, **kw):
-    c = {"name": name, "symbol": symbol, "at": [x, y]}
-    if frames is not None:
-        c["frames"] = frames
-    c.update(kw)
-    return c
 
 
 def pickup(n, x, y):

@@ -2,147 +2,26 @@
 // room asks of it, and helpers that tap and drag through real hit testing.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "common/shell_api.h"
+#include "../room_harness.h"
 #include "rooms/level4/register.h"
 #include "rooms/level4/room.h"
-#include "runtime/fakes.h"
-#include "runtime/runtime.h"
 
 namespace level4test {
 
-class RecordingShell : public rt::Clip, public common::ShellApi {
- public:
-  void interAdFun() override { calls.push_back("interAdFun"); }
-  void startClock(int level) override { calls.push_back("startClock" + std::to_string(level)); }
-  void stopClock(int level) override { calls.push_back("stopClock" + std::to_string(level)); }
-  void scoreFunc(int level) override { calls.push_back("scoreFunc" + std::to_string(level)); }
-  void incFunc() override { calls.push_back("incFunc"); }
-  rt::DisplayObject* options() override { return options_.get(); }
-  rt::DisplayObject* ophide() override { return ophide_.get(); }
-  void gotoScreen(const std::string& label) override { calls.push_back("goto:" + label); }
-  int currentLevel() const override { return 4; }
-  int count(const std::string& call) const {
-    int n = 0;
-    for (const auto& c : calls) n += c == call ? 1 : 0;
-    return n;
-  }
-  void place() {
-    for (auto* p : {&options_, &ophide_}) {
-      *p = std::make_shared<rt::Clip>();
-      addChild(*p);
-    }
-    options_->name = "options";
-    ophide_->name = "ophide";
-    ophide_->visible = false;
-  }
-  std::vector<std::string> calls;
+using roomtest::barWhole;
+using roomtest::RecordingShell;
 
- private:
-  std::shared_ptr<rt::Clip> options_, ophide_;
-};
-
-struct Level4 {
-  rt::FakeServices fakes{};
-  std::unique_ptr<rt::Runtime> rt;
-  std::shared_ptr<RecordingShell> shell;
-  std::shared_ptr<rt::Clip> roomClip;
-  rooms::level4* room = nullptr;
-
-  Level4() {
-    rt = std::make_unique<rt::Runtime>(rt::makeFakeServices(&fakes));
-    rooms::registerLevel4(rt->classes());
-    rt->library().loadFile(LEVEL4_ARTWORK);
-    rt->library().validate(rt->classes());
-    shell = std::make_shared<RecordingShell>();
-    rt->stage().addChild(shell);
-    shell->place();
-    roomClip = rt->createClass("level4");
-    room = dynamic_cast<rooms::level4*>(roomClip.get());
-    rt->stage().addChild(roomClip);
-    rt->advanceFrames(1);  // the lead-in frame plays into "bg1"
-    wait(50);
-  }
-
-  rt::DisplayObject* obj(const std::string& path) const { return room->find(path); }
-  int frame(const std::string& path) const {
-    auto* o = obj(path);
-    rt::Clip* c = o ? o->asClip() : nullptr;
-    return c ? c->currentFrame() : 0;
-  }
-  bool shown(const std::string& path) const {
-    auto* o = obj(path);
-    return o && o->visible;
-  }
-  bool reaches(const std::string& path) const {
-    rt::DisplayObject* o = obj(path);
-    if (!o) return false;
-    for (auto* h = rt->hitTest(o->boundsOnStage().centre()); h; h = h->parent()) {
-      if (h == o) return true;
-    }
-    return false;
-  }
-  // A tap at the centre of the object through hit testing; it must land on the object.
-  void tap(const std::string& path) {
-    rt::DisplayObject* o = obj(path);
-    ASSERT_NE(o, nullptr) << path;
-    ASSERT_TRUE(reaches(path)) << "a tap on " << path << " does not reach it";
-    rt::Point p = o->boundsOnStage().centre();
-    rt->pointerDown(p);
-    rt->pointerUp(p);
-  }
-  // A press on `path`, moves through the stage points, and the release at the last one.
-  void drag(const std::string& path, const std::vector<rt::Point>& through) {
-    rt::DisplayObject* o = obj(path);
-    ASSERT_NE(o, nullptr) << path;
-    rt->pointerDown(o->boundsOnStage().centre());
-    for (rt::Point p : through) rt->pointerMove(p);
-    rt->pointerUp(through.empty() ? o->boundsOnStage().centre() : through.back());
-  }
-  void wait(double ms) { rt->advance(ms); }
-  bool flag(const std::string& n) const { return room->flags().get(n); }
-  int count(const std::string& n) const { return room->flags().getInt(n); }
-  void set(std::initializer_list<const char*> names) {
-    for (const char* n : names) room->flags().set(n, true);
-  }
-  std::string view() const { return room->currentLabel(); }
-  // Enters a view afresh (from another view when it is the one shown).
-  void go(const std::string& label) {
-    if (room->currentLabel() == label) room->goView(label == "z1" ? "bg1" : "z1");
-    room->goView(label);
-  }
+struct Level4 : roomtest::RoomHarness<rooms::level4> {
+  Level4()
+      : RoomHarness({.registerRoom = rooms::registerLevel4,
+                     .artwork = LEVEL4_ARTWORK,
+                     .roomClass = "level4",
+                     .level = 4,
+                     .startMs = 50,
+                     .hubView = "z1",
+                     .pageTurns = 6,
+                     .pageWaitMs = 0}) {}
   bool blocked() const { return shown("stop_panel"); }
-  // Item n put into the bar without walking to it.
-  void give(int n) { room->pickUp(n, nullptr); }
-  // Selects item n, turning the bar's pages until it shows.
-  void select(int n) {
-    const std::string item = "inventory.obj" + std::to_string(n);
-    for (int i = 0; i < 6 && !reaches(item); ++i) {
-      tap(room->itemRefid(n) > 5 * (room->page() + 1) ? "next_inv" : "prev_inv");
-    }
-    tap(item);
-  }
-  void use(int n, const std::string& target) {
-    select(n);
-    tap(target);
-  }
 };
-
-// Slots 1 .. m hold the m items held, without a gap, each naming the other.
-inline ::testing::AssertionResult barWhole(const engine::Room& r) {
-  int m = r.heldCount();
-  for (int k = 1; k <= r.config().slots; ++k) {
-    bool held = r.slotFree(k) == 1;
-    if (held != (k <= m)) return ::testing::AssertionFailure() << "slot " << k << " out of order";
-    if (held && r.itemRefid(r.slotObj(k)) != k)
-      return ::testing::AssertionFailure() << "slot " << k << " and its item disagree";
-  }
-  return ::testing::AssertionSuccess();
-}
 
 }  // namespace level4test
