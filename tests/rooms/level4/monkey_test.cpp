@@ -1,6 +1,8 @@
 // Seeded random taps, stray drags, page turns, back presses, panels and waits over a long
 // stretch of virtual time: nothing crashes, the bar stays whole and an open panel is
 // always covered.
+#include "../monkey.h"
+
 #include <random>
 
 #include "harness.h"
@@ -8,14 +10,7 @@
 namespace level4test {
 namespace {
 
-void pressables(rt::DisplayObject& o, std::vector<std::string>& out, const std::string& path) {
-  if (!o.visible) return;
-  if (o.hand && !path.empty()) out.push_back(path);
-  for (auto& c : o.children()) {
-    if (c->name.empty()) continue;
-    pressables(*c, out, path.empty() ? c->name : path + "." + c->name);
-  }
-}
+using roomtest::pressables;
 
 rt::Point randomPoint(std::mt19937& gen) {
   return {static_cast<double>(gen() % 1200), static_cast<double>(gen() % 700)};

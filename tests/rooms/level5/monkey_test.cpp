@@ -1,5 +1,7 @@
 // Seeded random taps, page turns, back presses and waits over a long stretch of virtual
 // time: nothing crashes and the bar stays whole after every step.
+#include "../monkey.h"
+
 #include <random>
 
 #include "harness.h"
@@ -7,14 +9,7 @@
 namespace level5test {
 namespace {
 
-void pressables(rt::DisplayObject& o, std::vector<std::string>& out, const std::string& path) {
-  if (!o.visible) return;
-  if (o.hand && !path.empty()) out.push_back(path);
-  for (auto& c : o.children()) {
-    if (c->name.empty()) continue;
-    pressables(*c, out, path.empty() ? c->name : path + "." + c->name);
-  }
-}
+using roomtest::pressables;
 
 void monkey(unsigned seed) {
   Level5 h;
