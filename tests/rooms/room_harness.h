@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "common/shell_api.h"
@@ -19,7 +21,10 @@ namespace roomtest {
 class RecordingShell : public rt::Clip, public common::ShellApi {
  public:
   explicit RecordingShell(int level) : level_(level) {}
-  void interAdFun() override { calls.push_back("interAdFun"); }
+  void interAdFun() override {
+    calls.push_back("interAdFun");
+    if (onAdvert) onAdvert();
+  }
   void startClock(int level) override { calls.push_back("startClock" + std::to_string(level)); }
   void stopClock(int level) override { calls.push_back("stopClock" + std::to_string(level)); }
   void scoreFunc(int level) override { calls.push_back("scoreFunc" + std::to_string(level)); }
@@ -43,6 +48,7 @@ class RecordingShell : public rt::Clip, public common::ShellApi {
     ophide_->visible = false;
   }
   std::vector<std::string> calls;
+  std::function<void()> onAdvert;  // runs at each advert request
 
  private:
   int level_;
@@ -50,7 +56,8 @@ class RecordingShell : public rt::Clip, public common::ShellApi {
 };
 
 // How a room is set up and walked: its classes, artwork, the class of the room, its level,
-// how long its start takes, the view `go` leaves through, and how the bar's pages turn.
+// how long its start takes, the view `go` leaves through (none: `go` moves straight there),
+// how the bar's pages turn and the path of a bar item before its number.
 struct RoomSetup {
   void (*registerRoom)(rt::ClassRegistry&);
   const char* artwork;
@@ -60,6 +67,7 @@ struct RoomSetup {
   const char* hubView;
   int pageTurns;      // page turns `select` tries at the most
   double pageWaitMs;  // the wait after each page turn (0: none)
+  const char* barItem = "inventory.obj";
 };
 
 template <class RoomT>
@@ -86,9 +94,12 @@ struct RoomHarness {
   }
 
   rt::DisplayObject* obj(const std::string& path) const { return room->find(path); }
-  int frame(const std::string& path) const {
+  rt::Clip* clip(const std::string& path) const {
     auto* o = obj(path);
-    rt::Clip* c = o ? o->asClip() : nullptr;
+    return o ? o->asClip() : nullptr;
+  }
+  int frame(const std::string& path) const {
+    auto* c = clip(path);
     return c ? c->currentFrame() : 0;
   }
   bool shown(const std::string& path) const {
@@ -122,7 +133,12 @@ struct RoomHarness {
     rt->pointerUp(through.empty() ? o->boundsOnStage().centre() : through.back());
   }
   void wait(double ms) { rt->advance(ms); }
-  bool flag(const std::string& n) const { return room->flags().get(n); }
+  // A room flag, or the engine's state by the room's name for it ("pc").
+  bool flag(const std::string& n) const {
+    if (room->flags().has(n)) return room->flags().get(n);
+    auto v = room->readField(n);
+    return v && std::holds_alternative<bool>(*v) && std::get<bool>(*v);
+  }
   int count(const std::string& n) const { return room->flags().getInt(n); }
   void set(std::initializer_list<const char*> names) {
     for (const char* n : names) room->flags().set(n, true);
@@ -130,15 +146,17 @@ struct RoomHarness {
   std::string view() const { return room->currentLabel(); }
   // Enters a view afresh (from another view when it is the one shown).
   void go(const std::string& label) {
-    const std::string hub = setup_.hubView;
-    if (room->currentLabel() == label) room->goView(label == hub ? "bg1" : hub);
+    if (setup_.hubView && room->currentLabel() == label) {
+      const std::string hub = setup_.hubView;
+      room->goView(label == hub ? "bg1" : hub);
+    }
     room->goView(label);
   }
   // Item n put into the bar without walking to it.
   void give(int n) { room->pickUp(n, nullptr); }
   // Selects item n, turning the bar's pages until it shows.
   void select(int n) {
-    const std::string item = "inventory.obj" + std::to_string(n);
+    const std::string item = setup_.barItem + std::to_string(n);
     for (int i = 0; i < setup_.pageTurns && !reaches(item); ++i) {
       tap(room->itemRefid(n) > 5 * (room->page() + 1) ? "next_inv" : "prev_inv");
       if (setup_.pageWaitMs > 0) wait(setup_.pageWaitMs);
@@ -149,6 +167,13 @@ struct RoomHarness {
   void use(int n, const std::string& target) {
     select(n);
     tap(target);
+  }
+  // A child that stays on `holder` whatever frame it shows: a target left armed.
+  rt::DisplayObject* stayingChild(const std::string& holder, const std::string& name) {
+    auto c = std::make_shared<rt::Clip>();
+    c->name = name;
+    auto* h = obj(holder);
+    return h ? h->addChild(c) : nullptr;
   }
 
  private:
