@@ -1,74 +1,26 @@
 // Seeded random taps, drags on both drag puzzles, page turns, back presses, panels and
-// waits over a long stretch of virtual time: nothing crashes and the bar stays whole and
-// the blocker covers the view exactly while a panel is open or a chain runs.
+// waits: nothing crashes, the bar stays whole and an open panel is always covered.
 #include "../monkey.h"
-
-#include <random>
 
 #include "harness.h"
 
 namespace level3test {
 namespace {
 
-using roomtest::pressables;
-
-rt::Point randomPoint(std::mt19937& gen) {
-  return {static_cast<double>(gen() % 1200), static_cast<double>(gen() % 700)};
-}
-
-void monkey(unsigned seed) {
-  Level3 h;
-  std::mt19937 gen(seed);
-  for (int n = 1; n <= 36; n += 3) h.give(n);
-  h.set({"a36", "c3"});
-  const char* views[] = {"bg1", "z1", "z18", "z31", "z26", "z28", "z15", "z30"};
-  for (int step = 0; step < 2000; ++step) {
-    unsigned what = gen() % 100;
-    if (what < 50) {
-      std::vector<std::string> targets;
-      pressables(*h.room, targets, "");
-      if (!targets.empty()) {
-        rt::DisplayObject* o = h.obj(targets[gen() % targets.size()]);
-        rt::Point p = o->boundsOnStage().centre();
-        h.rt->pointerDown(p);
-        h.rt->pointerUp(p);
-      }
-    } else if (what < 62) {
-      // A drag from a handle or a point, wherever it lies, through random points.
-      const char* from[] = {"puzframe_mc1.y1", "puzzlec5.s1", "puzzlec5.s3", "puzzlec5.s6"};
-      if (rt::DisplayObject* o = h.obj(from[gen() % 4])) {
-        h.rt->pointerDown(o->boundsOnStage().centre());
-        for (unsigned i = gen() % 6; i > 0; --i) h.rt->pointerMove(randomPoint(gen));
-        h.rt->pointerUp(randomPoint(gen));
-      }
-    } else if (what < 72) {
-      rt::Point p = randomPoint(gen);
-      h.rt->pointerDown(p);
-      h.rt->pointerUp(p);
-    } else if (what < 80) {
-      for (const char* b : {"next_inv", "prev_inv", "back_btn"}) {
-        if (gen() % 3 == 0 && h.obj(b)) {
-          rt::Point p = h.obj(b)->boundsOnStage().centre();
-          h.rt->pointerDown(p);
-          h.rt->pointerUp(p);
-        }
-      }
-    } else if (what < 85) {
-      h.go(views[gen() % 8]);
-    } else {
-      h.wait(static_cast<double>(gen() % 1500));
-    }
-    ASSERT_TRUE(barWhole(*h.room)) << "seed " << seed << " step " << step;
-    ASSERT_GE(h.room->page(), 0);
-    ASSERT_LT(h.room->page(), 5);
-    if (h.room->panelOpen()) {
-      ASSERT_TRUE(h.blocked()) << "seed " << seed << " step " << step;
-    }
-  }
-}
-
 TEST(Level3Monkey, RandomPlayKeepsTheBarWholeAndPanelsCovered) {
-  for (unsigned seed : {31u, 32u, 33u}) monkey(seed);
+  for (unsigned seed : {31u, 32u, 33u}) {
+    Level3 h;
+    for (int n = 1; n <= 36; n += 3) h.give(n);
+    h.set({"a36", "c3"});
+    roomtest::randomPlay(
+        h, seed,
+        {.steps = 2000,
+         .views = {"bg1", "z1", "z18", "z31", "z26", "z28", "z15", "z30"},
+         .dragFrom = {"puzframe_mc1.y1", "puzzlec5.s1", "puzzlec5.s3", "puzzlec5.s6"},
+         .back = "back_btn",
+         .pages = 5,
+         .blocker = "stop_panel"});
+  }
 }
 
 }  // namespace
