@@ -6,13 +6,12 @@ shapes.
     make_level4.py [OUT]          writes the artwork (default: the checked-in file)
     make_level4.py --check FILE   exits 1 when FILE differs from what would be written
 """
-import json
 import os
 import sys
 
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "roomart"))
-from artlib import PALETTE, box, picture, place, rect, text  # noqa: E402
+from artlib import PALETTE, box, picture, place, rect, text, write_or_check  # noqa: E402
 
 VIEW_H = 595  # the views end above the inventory bar
 
@@ -220,23 +219,8 @@ SYMBOLS["level4"] = {"autoplay": True, "frames": len(VIEWS) + 1,
                      "labels": LABELS, "children": ROOM}
 
 
-def document():
-    return json.dumps({"symbols": SYMBOLS}, indent=1, sort_keys=True) + "\n"
-
-
 def main(argv):
-    here = os.path.dirname(os.path.abspath(__file__))
-    default = os.path.join(here, "..", "..", "assets", "rooms", "level4.json")
-    if len(argv) >= 2 and argv[0] == "--check":
-        with open(argv[1], encoding="utf-8") as f:
-            if f.read() != document():
-                print(f"{argv[1]} is not current: run tools/level4art/make_level4.py")
-                return 1
-        return 0
-    out = argv[0] if argv else default
-    with open(out, "w", encoding="utf-8") as f:
-        f.write(document())
-    return 0
+    return write_or_check(argv, "level4", SYMBOLS)
 
 
 if __name__ == "__main__":

@@ -5,9 +5,12 @@ storage bar, the hub hotspots and the back button, drawn as captioned schematic 
     make_level5.py [OUT]          writes the artwork (default: the checked-in file)
     make_level5.py --check FILE   exits 1 when FILE differs from what would be written
 """
-import json
 import os
 import sys
+
+sys.dont_write_bytecode = True  # keep the source tree free of caches
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "roomart"))
+from artlib import PALETTE, box, rect, text, write_or_check  # noqa: E402
 
 VIEW_H = 595  # the views end above the storage bar
 
@@ -28,36 +31,6 @@ ITEMS = {1: "screwdriver", 2: "fuse", 3: "grid box", 4: "coin", 6: "lamp",
          8: "note 8", 9: "note 9", 11: "handle", 12: "plate", 13: "key", 14: "gear",
          5: "wire", 7: "crank", 10: "magnet", 15: "cheese", 16: "rag", 17: "bulb",
          18: "nail", 19: "cog", 20: "card"}
-
-PALETTE = ["#3b5b7a", "#7a4b2b", "#2f6b3f", "#6b2f5f", "#5f6b2f", "#2f5f6b", "#7a2f2f",
-           "#4b4b8a", "#8a6b2b", "#2b7a6b", "#6b6b6b", "#8a2b5b"]
-
-
-def rect(w, h, caption=None, fill="#3b5b7a", hit=True, size=18, x=0, y=0):
-    s = {"rect": [x, y, w, h], "fill": fill, "stroke": "#e8e8e8", "width": 2, "radius": 8,
-         "size": size, "textColour": "#ffffff"}
-    if caption:
-        s["caption"] = caption
-    if not hit:
-        s["hit"] = False
-    return s
-
-
-def text(t, box, size=22, colour="#ffffff", align="centre"):
-    return {"text": t, "box": box, "size": size, "textColour": colour, "align": align,
-            "hit": False}
-
-
-def box(name, x, y, w, h, caption, fill="#1f7a8c", frames=None, **kw):
-    """A captioned button-like child."""
-    c = {"name": name, "box": [0, 0, w, h], "fill": fill, "at": [x, y]}
-    if caption:
-        c["caption"] = caption
-    if frames is not None:
-        c["frames"] = frames
-    c.update(kw)
-    return c
-
 
 SYMBOLS = {}
 ROOM = []  # the room's timeline children
@@ -219,23 +192,8 @@ SYMBOLS["level5"] = {"frames": len(VIEWS), "labels": LABELS,
                      "children": ROOM}
 
 
-def document():
-    return json.dumps({"symbols": SYMBOLS}, indent=1, sort_keys=True) + "\n"
-
-
 def main(argv):
-    here = os.path.dirname(os.path.abspath(__file__))
-    default = os.path.join(here, "..", "..", "assets", "rooms", "level5.json")
-    if len(argv) >= 2 and argv[0] == "--check":
-        with open(argv[1], encoding="utf-8") as f:
-            if f.read() != document():
-                print(f"{argv[1]} is not current: run tools/level5art/make_level5.py")
-                return 1
-        return 0
-    out = argv[0] if argv else default
-    with open(out, "w", encoding="utf-8") as f:
-        f.write(document())
-    return 0
+    return write_or_check(argv, "level5", SYMBOLS)
 
 
 if __name__ == "__main__":
