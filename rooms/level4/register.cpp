@@ -1,6 +1,7 @@
 // Registers the level 4 room with its view scripts.
 #include "rooms/level4/register.h"
 
+#include "rooms/level4/clips/panels.h"
 #include "rooms/level4/puzzles/tiles.h"
 #include "rooms/level4/room.h"
 
@@ -57,6 +58,18 @@ void registerLevel4(rt::ClassRegistry& reg) {
       .script("z46", &level4::z46);
   reg.define<l4::puzzled5>("puzzled5");
   reg.define<l4::puzzled4>("puzzled4");
+  // The close-ups' contents.
+  reg.define<l4::L4Note21>("L4Note21").script(2, &l4::L4Note21::unfolded);
+  reg.define<l4::L4Note20>("L4Note20").script(2, &l4::L4Note20::unfolded);
+  reg.define<l4::L4Note32>("L4Note32").script(2, &l4::L4Note32::unfolded);
+  reg.define<l4::L4Inside29>("L4Inside29").script(2, &l4::L4Inside29::unfolded);
+  auto box4 = reg.define<l4::L4Box4>("L4Box4");
+  engine::bindChain(box4, {{2, 3, 200}, {3, 4, 100}, {4, 6, 100}}, 6);
+  reg.define<l4::L4Stick25>("L4Stick25")
+      .script(2, &l4::L4Stick25::armed)
+      .script(3, &l4::L4Stick25::offered);
+  reg.define<l4::L4Box24>("L4Box24").script(2, &l4::L4Box24::opened);
+  reg.define<l4::L4Note18>("L4Note18");
 }
 
 }  // namespace rooms

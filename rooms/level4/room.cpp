@@ -1,5 +1,6 @@
 #include "rooms/level4/room.h"
 
+#include "common/random_number.h"
 #include "rooms/level4/puzzles/tiles.h"
 #include "runtime/artwork.h"
 #include "runtime/runtime.h"
@@ -25,11 +26,15 @@ level4::level4() : Room(level4Config()) {
   }
   auto asText = [](const std::vector<int>& v) {
     std::string out;
-    for (int x : v) out += (out.empty() ? "" : " ") + std::to_string(x);
+    for (int x : v) {
+      if (!out.empty()) out += ' ';
+      out += std::to_string(x);
+    }
     return rt::FieldValue(out);
   };
   field("genArray1", [this, asText] { return asText(genArray1); });
   field("genArray2", [this, asText] { return asText(genArray2); });
+  field("arr", [this, asText] { return asText(arr); });
 }
 
 void level4::thumbnails() {
@@ -50,6 +55,52 @@ void level4::thumbnails() {
   } else {
     show("fish1", genArray1, 1, {});
   }
+}
+
+void level4::showBoard(const std::string& holder) {
+  static const char* kSlots[] = {"", "m", "ma", "mb", "mc", "md", "me"};
+  auto card = [&](int s) -> rt::Clip* {
+    const std::string name = "card" + std::to_string(s);
+    auto* o = part(holder.empty() ? name : holder + "." + name);
+    return o ? o->asClip() : nullptr;
+  };
+  bool full = true;
+  for (int s = 1; s <= 6; ++s) {
+    rt::Clip* c = card(s);
+    if (c) c->gotoAndStop(7);
+    for (int j = 1; j <= 6; ++j) {
+      if (c && flags().test(kSlots[s], j)) c->gotoAndStop(kCardPicture[j]);
+    }
+    full = full && flags().test("k", s);
+  }
+  if (!full || !runtime()) return;
+  arr = common::randomNumber::generateRandom(runtime()->random(), 1, 6);
+  for (int s = 1; s <= 6; ++s) {
+    if (rt::Clip* c = card(s)) c->gotoAndStop(arr[static_cast<std::size_t>(s - 1)]);
+  }
+}
+
+void level4::boxfun1(rt::PointerEvent& e) {
+  if (selectedItem() == 0) return;
+  useOn(kBox, e.current);
+  if (auto* s = shell()) s->interAdFun();
+}
+
+void level4::freeff() {
+  if (!flag("b17") || !flag("b18") || currentLabel() != "z39") return;
+  if (auto* fan = part("faan_mc"); fan && fan->asClip()) fan->asClip()->gotoAndStop(4);
+  if (auto* s = shell()) s->interAdFun();
+}
+
+void level4::frfun() {
+  if (!flag("b7") || !flag("b8")) return;
+  moveinventory();
+  if (auto* s = shell()) s->interAdFun();
+}
+
+void level4::funn() {
+  if (!flag("a13") || !flag("a14")) return;
+  if (auto* box = part("box_mc"); box && box->asClip()) box->asClip()->gotoAndStop(13);
 }
 
 void level4::oneOff(const std::string& hotspot, const std::string& label, bool hides) {

@@ -24,16 +24,49 @@ class level4 : public engine::Room {
   ROOM_FLAG(t1);
   ROOM_FLAG(t2);
 
-  // The hub thumbnails' deals, new on every entry of "bg1".
-  std::vector<int> genArray1, genArray2;
+  // The hub thumbnails' deals, new on every entry of "bg1"; the card board's displays'
+  // deal, new on every entry of a view that shows the full board.
+  std::vector<int> genArray1, genArray2, arr;
+
+  // A restore line of a view: when its condition holds, `hides` is hidden and the clip is
+  // sent to its frame (kBoard: the card board's six slots inside the clip are shown).
+  static constexpr int kBoard = -1;
+  struct Restore {
+    engine::Condition when;
+    std::string clip;
+    int frame = 0;
+    std::string hides = "";
+  };
+  // Runs the lines in order; false when a frame script moved the room to another view.
+  bool restore(const std::vector<Restore>& lines);
+  // The card board's slots `card1` .. `card6` below `holder` ("" for the room's own):
+  // the placed cards' pictures, or a fresh deal once all six are placed.
+  void showBoard(const std::string& holder);
+  // The card each slot shows: the picture of card item 6 + j.
+  static constexpr int kCardPicture[7] = {0, 6, 3, 4, 2, 1, 5};
 
   bool flag(const std::string& name) const { return flags().get(name); }
 
   // --- Use handlers: target numbers under which each handler's rules are kept ---
   static constexpr int kScene = 100;   // hitobject: decided by item, view and flags
-  static constexpr int kLaddle = 101;  // laddle_hitfun: the target in item 24's close-up
+  static constexpr int kLaddle = 101;  // laddle_hitfun: the lid of item 24's box
+  static constexpr int kStick = 102;   // hitfun1: the stick hook in item 25's close-up
+  static constexpr int kStick1 = 103;  // stick_hitfun1: the hook of item 25's object
+  static constexpr int kBox = 104;     // boxfun1: the lock of item 4's box
   void hitobject(rt::PointerEvent& e) { useOn(kScene, e.current); }
   void laddle_hitfun(rt::PointerEvent& e) { useOn(kLaddle, e.current); }
+  void hitfun1(rt::PointerEvent& e) { useOn(kStick, e.current); }
+  void stick_hitfun1(rt::PointerEvent& e) { useOn(kStick1, e.current); }
+  // Every press with an item selected also asks for an advert, whether its rule fired.
+  void boxfun1(rt::PointerEvent& e);
+
+  // --- The checks the rules run ---
+  // Cotton and item 22 both used: the fan moves on, when the fan's view is shown.
+  void freeff();
+  // Both rope uses done: the rope leaves the bar.
+  void frfun();
+  // Both chain hotspots of the box machine pressed: the machine moves on.
+  void funn();
 
   // --- Views (views.cpp): one entry function per view label ---
   void bg1();
@@ -94,6 +127,8 @@ class level4 : public engine::Room {
   void oneOff(const std::string& hotspot, const std::string& label, bool hides);
   void wirePickup(const std::string& name);
   void wireTarget(const std::string& name);
+  // Hides the pictures `stobj<N>` of items already taken.
+  void hideTaken(const std::vector<int>& items);
   // A close-up's entry from its row of the view table (views.cpp).
   void enterCloseUp(const std::string& label);
   // The thumbnails of the two tile sets on "bg1".

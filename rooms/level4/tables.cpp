@@ -1,5 +1,5 @@
-// Level 4's engine configuration: its names, counts and positions, the hub table, and the
-// counted rope and cotton pieces.
+// Level 4's engine configuration: its names, counts and positions, the hub table, the use
+// rules, the removal table, the close-ups and the counted rope and cotton pieces.
 #include "rooms/level4/room.h"
 
 namespace rooms {
@@ -7,9 +7,14 @@ namespace rooms {
 namespace {
 
 using R = engine::UseRule;
+using Effect = std::function<void(engine::Room&, rt::DisplayObject*)>;
 
-void sweep(engine::Room& r, rt::DisplayObject*) {
-  r.moveinventory();
+// --- The steps a rule's effects are made of ---
+
+Effect hide(std::string path) {
+  return [path](engine::Room& r, rt::DisplayObject*) {
+    if (auto* o = r.part(path)) o->visible = false;
+  };
 }
 
 void showFrame(engine::Room& r, const std::string& path, int frame) {
@@ -17,38 +22,102 @@ void showFrame(engine::Room& r, const std::string& path, int frame) {
   if (auto* c = o ? o->asClip() : nullptr) c->gotoAndStop(frame);
 }
 
-// The steel bar inside item 24's opened box, a pick-up once the lid is off.
-void wireSteelBar(engine::Room& r) {
-  auto* l = dynamic_cast<level4*>(&r);
-  auto* spot = r.part("panel8.obj24.stobj31");
-  if (!l || !spot) return;
-  spot->hand = true;
-  spot->visible = !r.flags().get("temp31");
-  spot->on(rt::Ev::Down, "addfun", [l](rt::PointerEvent& e) { l->addfun(e); });
+Effect frame(std::string path, int f) {
+  return [path, f](engine::Room& r, rt::DisplayObject*) { showFrame(r, path, f); };
 }
 
+void sweepNow(engine::Room& r, rt::DisplayObject*) {
+  r.moveinventory();
+}
+
+void advert(engine::Room& r, rt::DisplayObject*) {
+  if (auto* s = r.shell()) s->interAdFun();
+}
+
+// The rope's count text shows the pieces still to use.
+void ropeCount(engine::Room& r, rt::DisplayObject*) {
+  auto* t = r.part("inventory.obj14.txt");
+  if (t && t->asText()) t->asText()->setText(std::to_string(r.flags().getInt("gtcout")));
+}
+
+Effect check(void (level4::*fn)()) {
+  return [fn](engine::Room& r, rt::DisplayObject*) {
+    if (auto* l = dynamic_cast<level4*>(&r)) (l->*fn)();
+  };
+}
+
+// The effects of a rule in their order.
+Effect steps(std::vector<Effect> all) {
+  return [all = std::move(all)](engine::Room& r, rt::DisplayObject* target) {
+    for (const Effect& e : all) e(r, target);
+  };
+}
+
+const Effect sweep = sweepNow;
+const Effect ad = advert;
+
+// A rule of hitobject: decided by the item, the view shown and the flags, never by the
+// target pressed; each fires once, its use flag still clear.
+R scene(int rule, int item, const char* view, engine::Condition more = {}) {
+  const std::string flag = "b" + std::to_string(rule);
+  more.push_back("!" + flag);
+  return R::at(item, level4::kScene).alsoInView(view).needs(std::move(more)).serves(flag);
+}
+
+// A rule of a target inside a close-up: the panel being open is its view.
+R panelRule(int rule, int item, int handler, engine::Condition more = {}) {
+  const std::string flag = "b" + std::to_string(rule);
+  more.push_back("!" + flag);
+  return R::at(item, handler).needs(std::move(more)).serves(flag);
+}
+
+// Rows in the order the handlers test them.
 std::vector<engine::UseRule> useRules() {
   return {
-      // Item 31 (the steel bar) in the box machine's slot opens the box close-up.
-      R::at(31, level4::kScene)
-          .alsoInView("z6")
-          .needs({"!b1"})
-          .serves("b1")
-          .hidesTarget()
-          .shows("box_mc", 3)
-          .advertises()
-          .then(sweep),
-      // Item 30 on item 24's lid: the lid opens and offers item 31.
-      R::at(30, level4::kLaddle)
-          .needs({"!b21"})
-          .serves("b21")
-          .hidesTarget()
-          .then([](engine::Room& r, rt::DisplayObject*) {
-            showFrame(r, "panel8.obj24", 2);
-            wireSteelBar(r);
-            r.flags().set("a53", true);
-            r.moveinventory();
-          }),
+      // hitobject
+      scene(1, 31, "z6").then(steps({hide("steel_hit"), frame("box_mc", 3), sweep, ad})),
+      scene(2, 23, "z9").then(steps({hide("stl_hit"), frame("ball_mc", 2), sweep})),
+      scene(3, 3, "z46").then(steps({hide("key_hit"), frame("door_mc", 2), sweep})),
+      scene(4, 19, "z17").then(steps({hide("boat_mc1.light_hit"), frame("boat_mc1", 3), sweep})),
+      scene(5, 15, "z15")
+          .hidesItem()
+          .then(steps({hide("boaat_mc.boat_hit2"), frame("boaat_mc", 3), sweep, ad})),
+      scene(6, 15, "z21", {"b5"}).then(steps({hide("b_hit"), frame("boaat_mc1", 2), sweep})),
+      scene(7, 14, "z26", {"b14", "gcout == 2", "rope_mc.frame == 2"})
+          .counts("gtcout", -1)
+          .then(steps(
+              {hide("rope_mc.b1_hit"), frame("rope_mc", 3), ropeCount, check(&level4::frfun)})),
+      scene(14, 28, "z26").then(steps({hide("b2_hit"), frame("rope_mc", 2), sweep})),
+      scene(9, 13, "z37")
+          .hidesItem()
+          .then(steps({hide("bedhit1"), frame("bed_mc1", 2), sweep, ad})),
+      scene(10, 13, "z38").hidesItem().then(steps({hide("bedhit2"), frame("bed_mc2", 2), sweep})),
+      scene(12, 27, "z18").then(steps({hide("hole_hit"), frame("hole_mc", 3), sweep})),
+      scene(15, 2, "z32").then(steps({hide("ky_hit"), frame("keydoor", 2), sweep, ad})),
+      scene(16, 16, "z39").then(steps({hide("fan_hit"), frame("faan_mc", 2), sweep})),
+      scene(17, 6, "z39", {"b16"})
+          .then(steps({hide("faan_mc.fan_hit1"),
+                       [](engine::Room& r, rt::DisplayObject*) {
+                         if (auto* c = r.part("faan_mc.ctton")) c->alpha = 1;
+                       },
+                       check(&level4::freeff), sweep})),
+      scene(20, 1, "z39", {"a29", "faan_mc.frame == 26"})
+          .then(steps({hide("faan_mc.swt_hit"), frame("faan_mc.baby1_mc1", 2), sweep})),
+      scene(18, 22, "z40")
+          .then(steps({hide("fan_hit3"), frame("fan_mc", 3), check(&level4::freeff), sweep})),
+      scene(19, 17, "z29", {"fish_tank.frame == 2"})
+          .then(steps({hide("fish_tank.net_hit"), frame("fish_tank", 3), sweep, ad})),
+      // The targets inside the close-ups.
+      panelRule(8, 14, level4::kStick, {"gcout == 2"})
+          .counts("gtcout", -1)
+          .then(steps({ropeCount, hide("panel5.stick_hit"), frame("panel5.obj25", 2),
+                       check(&level4::frfun)})),
+      panelRule(11, 26, level4::kStick1, {"b8"})
+          .then(steps({hide("panel5.obj25.stick_hit1"), frame("panel5.obj25", 3), sweep})),
+      panelRule(13, 5, level4::kBox, {"temp9"})
+          .then(steps({hide("panel1.box_hit1"), frame("panel1.obj4", 2), sweep})),
+      panelRule(21, 30, level4::kLaddle)
+          .then(steps({hide("panel8.laddle_hit"), frame("panel8.obj24", 2), sweep})),
   };
 }
 
@@ -65,56 +134,102 @@ std::vector<engine::RemovalRow> removals() {
           {29, {"temp2"}},     {30, {"b21"}},      {31, {"b1"}},  {32, {"a3"}}};
 }
 
-engine::PanelSpec panelOf(int k, int item) {
+// --- Close-ups ---
+
+// The bar icon of item n at frame f.
+void icon(engine::Room& r, int n, int f) {
+  showFrame(r, "inventory.obj" + std::to_string(n), f);
+}
+
+// A target or pick-up of a close-up armed with a room handler, hidden once `done` holds.
+void arm(engine::Room& r, const std::string& path, const std::string& key,
+         void (level4::*handler)(rt::PointerEvent&), const std::string& done) {
+  auto* l = dynamic_cast<level4*>(&r);
+  auto* o = r.part(path);
+  if (!l || !o) return;
+  o->hand = true;
+  o->on(rt::Ev::Down, key, [l, handler](rt::PointerEvent& e) { (l->*handler)(e); });
+  if (r.flags().get(done)) o->visible = false;
+}
+
+struct PanelOf {
+  int k, item;
+  std::function<void(engine::Room&)> opened, refresh;
+};
+
+engine::PanelSpec panelOf(const PanelOf& d) {
   engine::PanelSpec p =
-      engine::PanelSpec::make(item, "panel" + std::to_string(k), "close" + std::to_string(k),
+      engine::PanelSpec::make(d.item, "panel" + std::to_string(d.k), "close" + std::to_string(d.k),
                               {526.8, 313.45}, {537.2, 1289.9}, 0, rt::Ev::Click);
-  p.handler = "close" + std::to_string(k) + "func";
+  p.handler = "close" + std::to_string(d.k) + "func";
   // Every examined item but item 4 stays selected while its close-up is open.
-  p.keepSelection = item != 4;
+  p.keepSelection = d.item != 4;
+  // A container leaves the bar on closing once emptied; an item swept while its close-up
+  // was open stays gone.
   p.consume = engine::PanelConsume::Sweep;
+  p.opened = d.opened;
+  p.refresh = d.refresh;
   return p;
 }
 
-// Item 32's note: unfolding it unlocks both tile puzzles; its icon shows it read.
-engine::PanelSpec notePanel() {
-  engine::PanelSpec p = panelOf(9, 32);
-  p.opened = [](engine::Room& r) {
-    auto* note = r.part("panel9.obj32");
-    if (auto* c = note ? note->asClip() : nullptr; c && r.flags().get("a55")) c->gotoAndStop(2);
-    auto* unfold = r.part("panel9.obj32.unfold");
-    if (!unfold) return;
-    unfold->hand = true;
-    unfold->on(rt::Ev::Down, "unfold", [&r](rt::PointerEvent&) {
-      r.flags().set("a55", true);
-      if (auto* c = r.part("panel9.obj32")->asClip()) c->gotoAndStop(2);
-    });
+// A note's icon shows it read from the next closing on.
+std::function<void(engine::Room&)> readIcon(int item, const char* flag) {
+  return [item, flag](engine::Room& r) {
+    if (r.flags().get(flag)) icon(r, item, 2);
   };
-  p.refresh = [](engine::Room& r) {
-    auto* icon = r.part("inventory.obj32");
-    if (auto* c = icon ? icon->asClip() : nullptr; c && r.flags().get("a55")) c->gotoAndStop(2);
-  };
-  return p;
 }
 
-// Item 24's box: its lid takes item 30 and then offers item 31.
-engine::PanelSpec boxPanel() {
-  engine::PanelSpec p = panelOf(8, 24);
-  p.opened = [](engine::Room& r) {
-    if (auto* l = dynamic_cast<level4*>(&r)) {
-      if (auto* t = r.part("panel8.laddle_hit")) {
-        t->hand = true;
-        t->visible = !r.flags().get("b21");
-        t->on(rt::Ev::Down, "laddle_hitfun", [l](rt::PointerEvent& e) { l->laddle_hitfun(e); });
-      }
-      if (r.flags().get("a53")) showFrame(r, "panel8.obj24", 2);
-      wireSteelBar(r);
-    }
+std::vector<engine::PanelSpec> panels() {
+  using Room = engine::Room;
+  auto f = [](Room& r, const char* n) { return r.flags().get(n); };
+  return {
+      // Item 4's box: the card of item 9 inside; item 5 opens it; item 28 lies in it.
+      panelOf({1, 4,
+               [](Room& r) {
+                 arm(r, "panel1.obj4.stobj9", "addfun", &level4::addfun, "temp9");
+                 arm(r, "panel1.box_hit1", "boxfun1", &level4::boxfun1, "b13");
+               },
+               [f](Room& r) {
+                 if (f(r, "temp9") && !f(r, "b13")) {
+                   icon(r, 4, 1);
+                   if (auto* crd = r.part("inventory.obj4.crd")) crd->visible = false;
+                 }
+                 if (f(r, "b13") && !f(r, "temp28")) icon(r, 4, 6);
+               }}),
+      panelOf({2, 21, {}, readIcon(21, "a29")}),
+      panelOf({3, 20, {}, readIcon(20, "a30")}),
+      panelOf({4, 18, {}, {}}),
+      // Item 25: the rope ties the stick on; item 26 on its hook frees item 27.
+      panelOf({5, 25,
+               [f](Room& r) {
+                 arm(r, "panel5.stick_hit", "hitfun1", &level4::hitfun1, "b8");
+                 auto* obj = r.part("panel5.obj25");
+                 auto* c = obj ? obj->asClip() : nullptr;
+                 if (c && f(r, "b8") && c->currentFrame() == 1) c->gotoAndStop(2);
+               },
+               [f](Room& r) {
+                 if (f(r, "b8") && !f(r, "b11")) icon(r, 25, 2);
+                 if (f(r, "b11") && !f(r, "temp27")) icon(r, 25, 3);
+               }}),
+      panelOf({6,
+               29,
+               {},
+               [f](Room& r) {
+                 if (f(r, "a54") && !f(r, "temp2")) icon(r, 29, 2);
+               }}),
+      // Item 24's box: item 30 pries its lid; item 31 lies inside.
+      panelOf({8, 24,
+               [f](Room& r) {
+                 arm(r, "panel8.laddle_hit", "laddle_hitfun", &level4::laddle_hitfun, "b21");
+                 auto* obj = r.part("panel8.obj24");
+                 auto* c = obj ? obj->asClip() : nullptr;
+                 if (c && f(r, "b21") && c->currentFrame() == 1) c->gotoAndStop(2);
+               },
+               [f](Room& r) {
+                 if (f(r, "a53") && !f(r, "temp31")) icon(r, 24, 2);
+               }}),
+      panelOf({9, 32, {}, readIcon(32, "a55")}),
   };
-  p.refresh = [](engine::Room& r) {
-    if (r.flags().get("a53") && !r.flags().get("temp31")) showFrame(r, "inventory.obj24", 2);
-  };
-  return p;
 }
 
 }  // namespace
@@ -154,7 +269,7 @@ engine::RoomConfig level4Config() {
   c.hubLabels = {"bg1"};
   c.animationBlocker = "stop_panel";
   c.panelBlocker = "stop_panel";
-  c.panels = {boxPanel(), notePanel()};
+  c.panels = panels();
   c.closeKeepsSelection = true;
   c.itemGlow = rt::Glow{{255, 255, 255, 255}, 1, 5, 5, 4, 4, false, false};
   c.slotGlow = rt::Glow{{255, 255, 255, 255}, 1, 7, 7, 5, 5, false, false};

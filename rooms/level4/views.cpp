@@ -10,7 +10,8 @@ namespace rooms {
 
 namespace {
 
-// What a close-up wires on entry: its parent, its pick-up spots, its one-off hotspots.
+// What a close-up wires on entry: its parent, its pick-up spots, its use targets, its
+// one-off hotspots, the pictures of items it hides once taken, and its restore lines.
 struct OneOff {
   const char* hotspot;
   const char* label;
@@ -18,54 +19,241 @@ struct OneOff {
 };
 struct CloseUp {
   const char* parent;
-  std::vector<const char*> pickups;
-  std::vector<OneOff> oneOffs;
+  std::vector<const char*> pickups = {};
   std::vector<const char*> targets = {};
+  std::vector<OneOff> oneOffs = {};
+  std::vector<level4::Restore> restore = {};
+  std::vector<int> displays = {};
 };
+
+// The cradle as the views near it show it.
+const std::vector<level4::Restore> kCradle = {
+    {{"a40"}, "baby_mc", 2}, {{"a41"}, "baby_mc", 3}, {{"a43"}, "baby_mc", 4}};
+const std::vector<level4::Restore> kDoor = {{{"a17"}, "door_mc", 2},
+                                            {{"a18"}, "door_mc", 3},
+                                            {{"a19"}, "door_mc", 4},
+                                            {{"a20"}, "door_mc", 5}};
+const std::vector<level4::Restore> kRope = {
+    {{"b14"}, "rope_mc", 2}, {{"b7"}, "rope_mc", 3}, {{"a26"}, "rope_mc", 6}};
+const std::vector<level4::Restore> kSmallBoat = {{{"a21"}, "boat_mc1", 2}, {{"b4"}, "boat_mc1", 3}};
+const std::vector<level4::Restore> kBigBoat = {{{"a23"}, "boaat_mc", 2}, {{"a24"}, "boaat_mc", 9}};
+
+std::vector<level4::Restore> join(std::vector<std::vector<level4::Restore>> parts) {
+  std::vector<level4::Restore> out;
+  for (auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
 
 const std::map<std::string, CloseUp>& closeUps() {
   static const std::map<std::string, CloseUp> kViews = {
-      {"z2", {"bg1", {}, {}}},
-      {"z3", {"bg1", {}, {}}},
-      {"z5", {"bg1", {"stobj24"}, {}}},
-      {"z6", {"bg1", {}, {{"n_hit1", "z8", true}}, {"steel_hit"}}},
-      {"z8", {"bg1", {"stobj30"}, {}}},
-      {"z9", {"bg1", {}, {}}},
-      {"z10", {"z9", {}, {}}},
-      {"z11", {"bg1", {"stobj1"}, {}}},
-      {"z12", {"bg1", {"stobj3"}, {}}},
-      {"z13", {"z1", {"stobj19"}, {}}},
-      {"z14", {"z1", {"stobj15"}, {}}},
-      {"z15", {"z1", {}, {}}},
-      {"z16", {"z1", {}, {{"boad_hitt", "z17", true}}}},
-      {"z17", {"z16", {}, {}}},
-      {"z18", {"bg1", {}, {}}},
-      {"z21", {"z1", {}, {}}},
-      {"z22", {"z23", {}, {}}},
-      {"z23", {"bg1", {}, {{"pzhit1", "z22", false}, {"pzhit2", "z25", false}}}},
-      {"z24", {"z25", {}, {}}},
-      {"z25", {"z23", {}, {{"card_hit", "z24", false}}}},
-      {"z26", {"z1", {}, {}}},
-      {"z29", {"bg1", {}, {{"fish_hit", "z30", true}}}},
-      {"z30", {"z29", {}, {}}},
-      {"z31", {"bg1", {}, {{"k_hit", "z46", true}}}},
-      {"z32", {"z33", {}, {}}},
-      {"z33", {"z1", {}, {{"keydoor_hit", "z32", true}}}},
-      {"z34", {"z33", {"stobj21", "stobj22"}, {}}},
-      {"z36", {"z33", {}, {}}},
-      {"z37", {"z1", {"stobj16"}, {}}},
-      {"z38", {"z1", {"stobj16"}, {}}},
-      {"z39", {"z1", {}, {}}},
-      {"z40", {"z39", {}, {}}},
-      {"z42", {"z1", {"stobj16"}, {}}},
-      {"z43", {"z39", {"stobj18"}, {}}},
-      {"z45", {"bg1", {"stobj23"}, {}}},
-      {"z46", {"z31", {}, {}}},
+      {"z2", {"bg1"}},
+      {"z3", {"bg1"}},
+      {"z5", {"bg1", {"stobj24"}}},
+      {"z6",
+       {"bg1",
+        {},
+        {"steel_hit"},
+        {{"n_hit1", "z8", true}},
+        {{{"a3"}, "box_mc.red", 2},
+         {{"b1", "!a7"}, "box_mc", 3, "steel_hit"},
+         {{"a7"}, "box_mc", 7, "steel_hit"}}}},
+      {"z8", {"bg1", {"stobj30"}}},
+      {"z9",
+       {"bg1",
+        {},
+        {"stl_hit"},
+        {},
+        {{{"a8"}, "ball_mc", 2, "stl_hit"}, {{"a9"}, "ball_mc", 3}, {{"a10"}, "ball_mc", 4}}}},
+      {"z10", {"z9"}},
+      {"z11", {"bg1", {"stobj1"}}},
+      {"z12", {"bg1", {"stobj3"}}},
+      {"z13", {"z1", {"stobj19"}}},
+      {"z14", {"z1", {"stobj15"}}},
+      {"z15", {"z1", {}, {}, {}, kBigBoat}},
+      {"z16", {"z1", {}, {}, {{"boad_hitt", "z17", true}}, kSmallBoat}},
+      {"z17", {"z16", {}, {}, {}, kSmallBoat}},
+      {"z18",
+       {"bg1",
+        {},
+        {"hole_hit"},
+        {},
+        join({{{{"a13"}, "", 0, "chain"},
+               {{"a34"}, "hole_mc", 6, "hole_hit"},
+               {{"a15"}, "steel_mc", 2, "chain"}},
+              kDoor}),
+        {1}}},
+      {"z21", {"z1", {}, {"b_hit"}, {}, {{{"a25"}, "boaat_mc1", 3, "b_hit"}}}},
+      {"z22", {"z23"}},
+      {"z23",
+       {"bg1",
+        {},
+        {},
+        {{"pzhit1", "z22", false}, {"pzhit2", "z25", false}},
+        {{{"a32"}, "draw1_mc.door1", 2, "pzhit1"},
+         {{}, "draw1_mc.door2.puzl", level4::kBoard},
+         {{"a42"}, "draw1_mc.door2", 2, "pzhit2"}}}},
+      {"z24", {"z25"}},
+      {"z25", {"z23", {}, {}, {{"card_hit", "z24", false}}}},
+      {"z26",
+       {"z1",
+        {},
+        {"b2_hit"},
+        {},
+        {{{"b14"}, "rope_mc", 2, "b2_hit"},
+         {{"b7"}, "rope_mc", 3, "rope_mc.b1_hit"},
+         {{"a26"}, "rope_mc", 6}}}},
+      {"z29",
+       {"bg1",
+        {},
+        {},
+        {{"fish_hit", "z30", true}},
+        {{{"a32"}, "fish_tank.door1", 2},
+         {{"a42"}, "fish_tank.door2", 2},
+         {{"a16"}, "fish_tank", 2, "fish_hit"},
+         {{"a35"}, "fish_tank", 9}}}},
+      {"z30", {"z29"}},
+      {"z31",
+       {"bg1",
+        {},
+        {},
+        {{"k_hit", "z46", true}},
+        {{{"a17"}, "door_mc", 2},
+         {{"a18"}, "door_mc", 3},
+         {{"a19"}, "door_mc", 4},
+         {{"a20"}, "door_mc", 5, "k_hit"}}}},
+      // The key door turned by item 2 (a36) shows its next frame with its keyhole gone,
+      // as after its second step.
+      {"z32",
+       {"z33",
+        {},
+        {"ky_hit"},
+        {},
+        {{{"a36"}, "keydoor", 3, "ky_hit"},
+         {{"a37"}, "keydoor", 3, "ky_hit"},
+         {{"a38"}, "keydoor", 4}}}},
+      {"z33",
+       {"z1",
+        {},
+        {},
+        {{"keydoor_hit", "z32", true}},
+        {{{"a36"}, "keydoor", 2},
+         {{"a37"}, "keydoor", 3},
+         {{"a38"}, "keydoor", 4},
+         {{"a39"}, "keydoor", 6, "keydoor_hit"},
+         {{"a28"}, "bed_mc1", 2}},
+        {19}}},
+      {"z34", {"z33", {"stobj21", "stobj22"}}},
+      {"z36", {"z33", {}, {}, {}, kCradle}},
+      {"z37",
+       {"z1",
+        {"stobj16"},
+        {"bedhit1"},
+        {},
+        join({{{{"a28"}, "bed_mc1", 12, "bedhit1"}, {{"a27"}, "bed_mc2", 2}}, kCradle})}},
+      {"z38", {"z1", {"stobj16"}, {"bedhit2"}, {}, {{{"a27"}, "bed_mc2", 12, "bedhit2"}}}},
+      {"z39",
+       {"z1",
+        {},
+        {"fan_hit"},
+        {},
+        join({kCradle,
+              {{{"b16"}, "faan_mc", 2, "fan_hit"},
+               {{"b17"}, "faan_mc", 2, "faan_mc.fan_hit1"},
+               {{"b18"}, "faan_mc", 2, "faan_mc.fan_hit2"},
+               {{"b17", "b18", "!a43"}, "faan_mc", 4},
+               {{"a43"}, "faan_mc", 26},
+               {{"a44"}, "faan_mc.baby1_mc1", 4},
+               {{"temp18"}, "faan_mc.baby1_mc1", 5}},
+              kRope})}},
+      {"z40", {"z39", {}, {"fan_hit3"}}},
+      {"z42", {"z1", {"stobj16"}, {}, {}, {{{"a27"}, "bed_mc2", 2}}}},
+      {"z43", {"z39", {"stobj18"}}},
+      {"z45", {"bg1", {"stobj23"}}},
+      {"z46",
+       {"z31",
+        {},
+        {"key_hit"},
+        {},
+        {{{"a17"}, "door_mc", 2, "key_hit"}, {{"a18"}, "door_mc", 3}, {{"a19"}, "door_mc", 4}}}},
   };
   return kViews;
 }
 
+// The hub's machine, fish tank, door and hole, restored after its start.
+const std::vector<level4::Restore>& bg1Lines() {
+  static const std::vector<level4::Restore> kLines =
+      join({{{{"a3"}, "box_mc", 2},
+             {{"b1"}, "box_mc", 3},
+             {{"a7"}, "box_mc", 4},
+             {{"a46"}, "box_mc", 5, "hit6"},
+             {{"a47"}, "box_mc", 6},
+             {{"a48"}, "box_mc", 7},
+             {{"a11"}, "box_mc", 8},
+             {{"a12"}, "box_mc", 9},
+             {{"a8"}, "box_mc", 10},
+             {{"a9"}, "box_mc", 11},
+             {{"a10"}, "box_mc", 12},
+             {{"a13", "a14"}, "box_mc", 13},
+             {{"a15"}, "box_mc", 14},
+             {{"temp1", "temp3"}, "box_mc", 15},
+             {{}, "fish_tank.door2.puzl", level4::kBoard},
+             {{"a32"}, "fish_tank.door1", 2},
+             {{"a42"}, "fish_tank.door2", 2},
+             {{"a16"}, "fish_tank", 2, "hit9"},
+             {{"a35"}, "fish_tank", 3}},
+            kDoor,
+            {{{"a34"}, "hole_mc", 6}}});
+  return kLines;
+}
+
+// The bedroom's boats, rope, beds, fan and key door.
+const std::vector<level4::Restore>& z1Lines() {
+  static const std::vector<level4::Restore> kLines = join({kSmallBoat,
+                                                           kBigBoat,
+                                                           {{{"a25"}, "boaat_mc1", 3}},
+                                                           kRope,
+                                                           {{{"a28"}, "bed_mc1", 2},
+                                                            {{"a27"}, "bed_mc2", 2},
+                                                            {{"b16"}, "faan_mc", 2},
+                                                            {{"b17"}, "faan_mc", 2},
+                                                            {{"b18"}, "faan_mc", 2},
+                                                            {{"b17", "b18", "!a43"}, "faan_mc", 4},
+                                                            {{"a43"}, "faan_mc", 26, "hit11"},
+                                                            {{"a44"}, "faan_mc.baby1_mc1", 4},
+                                                            {{"temp18"}, "faan_mc.baby1_mc1", 5},
+                                                            {{"a36"}, "keydoor", 2},
+                                                            {{"a37"}, "keydoor", 3},
+                                                            {{"a38"}, "keydoor", 4},
+                                                            {{"a39"}, "keydoor", 6}}});
+  return kLines;
+}
+
 }  // namespace
+
+bool level4::restore(const std::vector<Restore>& lines) {
+  const std::string label = currentLabel();
+  for (const Restore& line : lines) {
+    if (!holds(line.when)) continue;
+    if (!line.hides.empty()) {
+      if (auto* o = part(line.hides)) o->visible = false;
+    }
+    if (line.frame == kBoard) {
+      showBoard(line.clip);
+    } else if (line.frame > 0) {
+      auto* o = part(line.clip);
+      if (auto* c = o ? o->asClip() : nullptr) c->gotoAndStop(line.frame);
+    }
+    if (currentLabel() != label) return false;  // a frame script moved the room on
+  }
+  return true;
+}
+
+void level4::hideTaken(const std::vector<int>& items) {
+  for (int n : items) {
+    if (!flags().test("temp", n)) continue;
+    if (auto* o = part("stobj" + std::to_string(n))) o->visible = false;
+  }
+}
 
 void level4::enterCloseUp(const std::string& label) {
   currentbg(label);
@@ -74,10 +262,13 @@ void level4::enterCloseUp(const std::string& label) {
     stop();  // a label nothing reaches: an empty frame
     return;
   }
-  enterView(it->second.parent);
-  for (const char* p : it->second.pickups) wirePickup(p);
-  for (const OneOff& o : it->second.oneOffs) oneOff(o.hotspot, o.label, o.hides);
-  for (const char* t : it->second.targets) wireTarget(t);
+  const CloseUp& v = it->second;
+  enterView(v.parent);
+  for (const char* p : v.pickups) wirePickup(p);
+  for (const char* t : v.targets) wireTarget(t);
+  hideTaken(v.displays);
+  if (!restore(v.restore)) return;
+  for (const OneOff& o : v.oneOffs) oneOff(o.hotspot, o.label, o.hides);
 }
 
 void level4::bg1() {
@@ -87,6 +278,7 @@ void level4::bg1() {
     genArray2 = common::randomNumber::generateRandom(r->random(), 1, 8);
   }
   enterHub("bg1");
+  if (!restore(bg1Lines())) return;
   thumbnails();
 }
 
@@ -94,12 +286,10 @@ void level4::z1() {
   currentbg("z1");
   enterView("bg1");
   enterHub("z1");
-  for (int n : {15, 16, 19}) {
-    if (flags().test("temp", n))
-      if (auto* o = part("stobj" + std::to_string(n))) o->visible = false;
-  }
+  hideTaken({15, 16, 19});
   if (flags().test("temp", 16))
     if (auto* o = part("hit21")) o->visible = false;
+  restore(z1Lines());
 }
 
 void level4::z2() {
@@ -147,6 +337,7 @@ void level4::z9() {
 
 void level4::z10() {
   enterCloseUp("z10");
+  flags().set("a51", true);  // the ball puzzle's clue is seen
 }
 
 void level4::z11() {

@@ -32,6 +32,14 @@ LABELS = {label: i + 2 for i, (label, _) in enumerate(VIEWS)}
 BG1ARRAY = ["", "z2", "z3", "z29", "z31", "z18", "z6", "z5", "z45", "z23", "z8", "z33",
             "z13", "z37", "z38", "z14", "z21", "z26", "z16", "z15", "z39", "z42"]
 
+# What each item is, for its captions in the views and the bar.
+ITEMS = {1: "switch", 2: "small key", 3: "door key", 4: "locked box", 5: "box key",
+         6: "cotton", 7: "card", 8: "card", 9: "card", 10: "card", 11: "card", 12: "card",
+         13: "knife", 14: "rope", 15: "boat hook", 16: "fan blade", 17: "net pole",
+         18: "last note", 19: "light bulb", 20: "note", 21: "note", 22: "battery",
+         23: "steel ball", 24: "small box", 25: "fishing rod", 26: "hook", 27: "magnet",
+         28: "pulley", 29: "bottle", 30: "screwdriver", 31: "steel bar", 32: "tile note"}
+
 SYMBOLS = {}
 ROOM = []
 
@@ -42,8 +50,12 @@ def title(label):
     return TITLES.get(label, "")
 
 
-def pickup(n, x, y):
-    return box(f"stobj{n}", x, y, 110, 56, f"{n}: item {n}", fill="#b8860b")
+def caption(n):
+    return f"{n}: {ITEMS[n]}"
+
+
+def pickup(n, x, y, frames=None):
+    return box(f"stobj{n}", x, y, 110, 56, caption(n), fill="#b8860b", frames=frames)
 
 
 def target(name, x, y, caption, w=200):
@@ -141,6 +153,20 @@ view("z43", pickup(18, 545, 250))
 view("z45", pickup(23, 545, 250))
 view("z46", target("key_hit", 120, 250, "door key hole"))
 
+# --- Stand-ins for scene clips not drawn yet: their frames, so that rules can test them ---
+
+
+def stand_in(name, frames, label, x, y):
+    SYMBOLS.setdefault(f"L4Stand_{name}", {"frames": frames, "looks": [
+        {"frames": f, "shapes": [rect(300, 160, f"{name} {f}", PALETTE[f % 12], hit=False)]}
+        for f in range(1, frames + 1)]})
+    view(label, place(name, f"L4Stand_{name}", x, y))
+
+
+stand_in("rope_mc", 6, "z26", 700, 150)
+stand_in("faan_mc", 26, "z39", 700, 150)
+stand_in("fish_tank", 9, "z29", 700, 150)
+
 # --- Room-wide children, in depth order ----------------------------------------------------------
 
 last = VIEWS[-1][0]
@@ -152,25 +178,62 @@ slots = [{"name": f"pos{k}", "look": [{"rect": [0, 0, 80, 88], "stroke": "#8090a
           "at": [5 + (k - 1) * 86, 6]} for k in range(1, 31)]
 
 
-SYMBOLS["L4Icon32"] = {"frames": 2, "looks": [
-    {"frames": 1, "shapes": [rect(80, 88, "32 note", "#6a5a2a", size=13)]},
-    {"frames": 2, "shapes": [rect(80, 88, "32 note (read)", "#8a7a3a", size=13)]}]}
-SYMBOLS["L4Note32"] = {"frames": 2, "looks": [
-    {"frames": 1, "shapes": [rect(300, 200, "folded note", "#e0d8b0", hit=False, size=20)]},
-    {"frames": 2, "shapes": [rect(520, 200, None, "#e0d8b0", hit=False),
-                             text("tiles 1: 8 5 6 3 4 7 2 1", [10, 40, 500, 40], 26, "#202020"),
-                             text("tiles 2: 7 5 8 1 6 4 3 2", [10, 110, 500, 40], 26,
-                                  "#202020")]}],
-    "children": [box("unfold", 50, 130, 200, 50, "unfold", fill="#1f5a8c", frames=1)]}
+def icon(n, captions, children=None):
+    """A bar icon whose frames show the item's states."""
+    SYMBOLS[f"L4Icon{n}"] = {"frames": len(captions), "looks": [
+        {"frames": f, "shapes": [rect(80, 88, f"{n} {c}", PALETTE[(n + f) % 12], size=13)]}
+        for f, c in enumerate(captions, start=1)]}
+    if children:
+        SYMBOLS[f"L4Icon{n}"]["children"] = children
 
 
-SYMBOLS["L4Icon24"] = {"frames": 2, "looks": [
-    {"frames": 1, "shapes": [rect(80, 88, "24 box", "#6a5a2a", size=13)]},
-    {"frames": 2, "shapes": [rect(80, 88, "24 box (open)", "#8a7a3a", size=13)]}]}
+icon(4, ["box", "box", "box", "box", "box", "box (open)"],
+     [picture("crd", 44, 4, 32, 40, "card", frames=1, fill="#d0d0d0")])
+icon(20, ["note", "note (read)"])
+icon(21, ["note", "note (read)"])
+icon(24, ["box", "box (open)"])
+icon(25, ["rod", "rod (tied)", "rod (hooked)"])
+icon(29, ["bottle", "bottle (open)"])
+icon(32, ["note", "note (read)"])
+
+
+def note(name, hotspot, lines):
+    """A folded note: its hotspot unfolds it and frame 2 reads its lines."""
+    unfolded = [rect(520, 200, None, "#e0d8b0", hit=False)]
+    for i, line in enumerate(lines):
+        unfolded.append(text(line, [10, 30 + i * 60, 500, 44], 28, "#202020"))
+    SYMBOLS[name] = {"frames": 2, "looks": [
+        {"frames": 1, "shapes": [rect(300, 200, "folded note", "#e0d8b0", hit=False, size=20)]},
+        {"frames": 2, "shapes": unfolded}],
+        "children": [box(hotspot, 50, 130, 200, 50, "unfold", fill="#1f5a8c", frames=1)]}
+
+
+note("L4Note32", "paper_hit3v", ["tiles 1: 8 5 6 3 4 7 2 1", "tiles 2: 7 5 8 1 6 4 3 2"])
+note("L4Note20", "paper_hit2", ["SCARY"])
+note("L4Note21", "paper_hit1", ["Rock the cradle,", "then switch the fan on"])
+SYMBOLS["L4Note18"] = {"frames": 1, "looks": [
+    {"frames": 1, "shapes": [rect(520, 200, None, "#e0d8b0", hit=False),
+                             text("The way out is open.", [10, 30, 500, 44], 28, "#202020")]}],
+    "children": [box("paper_hit3", 160, 120, 200, 56, "leave the room", fill="#2f6b3f")]}
+SYMBOLS["L4Inside29"] = {"frames": 2, "looks": [
+    {"frames": 1, "shapes": [rect(300, 200, "bottle: corked", "#2f5f6b", hit=False)]},
+    {"frames": 2, "shapes": [rect(300, 200, "bottle: open", "#2f6b3f", hit=False)]}],
+    "children": [box("n_hit", 50, 130, 200, 50, "pull the cork", fill="#1f5a8c", frames=1),
+                 pickup(2, 95, 70, frames=2)]}
+SYMBOLS["L4Box4"] = {"frames": 6, "looks": [
+    {"frames": f, "shapes": [rect(300, 200, c, PALETTE[f % 12], hit=False)]}
+    for f, c in enumerate(["box: locked", "box: unlocking", "box: lid up", "box: opening",
+                           "box: opening", "box: open"], start=1)],
+    "children": [pickup(9, 95, 120, frames=1), pickup(28, 95, 120, frames=6)]}
+SYMBOLS["L4Stick25"] = {"frames": 3, "looks": [
+    {"frames": f, "shapes": [rect(300, 200, c, PALETTE[(f + 3) % 12], hit=False)]}
+    for f, c in enumerate(["rod: bare", "rod: rope tied", "rod: hooked"], start=1)],
+    "children": [box("stick_hit1", 50, 120, 200, 60, "rod's hook", fill="#8c3b1f", frames=2),
+                 pickup(27, 95, 120, frames=3)]}
 SYMBOLS["L4Box24"] = {"frames": 2, "looks": [
     {"frames": 1, "shapes": [rect(300, 200, "small box: lid shut", "#7a4b2b", hit=False)]},
     {"frames": 2, "shapes": [rect(300, 200, "small box: open", "#2f6b3f", hit=False)]}],
-    "children": [box("stobj31", 90, 70, 120, 56, "31: steel bar", fill="#b8860b", frames=2)]}
+    "children": [pickup(31, 90, 70, frames=2)]}
 SYMBOLS["L4BoxMachine"] = {"frames": 7, "looks": [
     {"frames": f, "shapes": [rect(420, 260, c, PALETTE[f % 12], hit=False)]}
     for f, c in enumerate(["box machine: slot empty", "box machine: lit",
@@ -187,18 +250,15 @@ def panel(k, item, title, kids):
 
 
 def bar_item(n):
-    c = {"name": f"obj{n}", "at": [5, -1000], "look": [rect(80, 88, f"{n} item", "#6a5a2a",
+    c = {"name": f"obj{n}", "at": [5, -1000], "look": [rect(80, 88, caption(n), "#6a5a2a",
                                                             size=13)]}
-    if n in (24, 32):
+    if f"L4Icon{n}" in SYMBOLS:
         c = {"name": f"obj{n}", "symbol": f"L4Icon{n}", "at": [5, -1000]}
-    if n == 14:
-        c["children"] = [{"name": "txt", "text": {"box": [0, 0, 30, 24], "value": "0",
-                                                    "size": 18, "colour": "#ffe080",
-                                                    "align": "centre"}, "at": [48, 60]}]
-    if n == 6:
-        c["children"] = [{"name": "txt1", "text": {"box": [0, 0, 30, 24], "value": "0",
-                                                     "size": 18, "colour": "#ffe080",
-                                                     "align": "centre"}, "at": [48, 60]}]
+    for item, field in ((14, "txt"), (6, "txt1")):
+        if n == item:
+            c["children"] = [{"name": field, "text": {"box": [0, 0, 30, 24], "value": "0",
+                                                      "size": 18, "colour": "#ffe080",
+                                                      "align": "centre"}, "at": [48, 60]}]
     return c
 
 
@@ -209,9 +269,21 @@ ROOM.append(box("prev_inv", 780, 610, 90, 80, "<  page", fill="#2a6f97", alpha=0
 ROOM.append(box("next_inv", 1000, 610, 90, 80, "page  >", fill="#2a6f97", alpha=0.5))
 ROOM.append(box("prev_hit", 780, 610, 90, 80, "", fill="#000000a0"))
 ROOM.append(box("next_hit", 1000, 610, 90, 80, "", fill="#000000a0"))
+ROOM.append(panel(1, 4, "locked box", [place("obj4", "L4Box4", -260, -150),
+                                         target("box_hit1", 60, 80, "box lock")]))
+ROOM.append(panel(2, 21, "note", [place("obj21", "L4Note21", -260, -150)]))
+ROOM.append(panel(3, 20, "note", [place("obj20", "L4Note20", -260, -150)]))
+ROOM.append(panel(4, 18, "last note", [place("obj18", "L4Note18", -260, -150)]))
+ROOM.append(panel(5, 25, "fishing rod", [place("obj25", "L4Stick25", -260, -150),
+                                          target("stick_hit", 60, 80, "tie a rope")]))
+ROOM.append(panel(6, 29, "bottle", [place("obj29", "L4Inside29", -260, -150)]))
 ROOM.append(panel(8, 24, "small box", [place("obj24", "L4Box24", -260, -150),
                                         target("laddle_hit", 60, 80, "pry the lid")]))
 ROOM.append(panel(9, 32, "note", [place("obj32", "L4Note32", -260, -150)]))
+# The end overlay, parked below the stage until the last note slides it in.
+ROOM.append({"name": "panel7", "at": [558.65, 1336.15],
+             "look": [rect(700, 400, None, "#14281c", hit=False, x=-350, y=-200),
+                      text("You are out of the workshop!", [-330, -40, 660, 60], 40)]})
 
 # The room's symbol is found by its name; it names its class once the game registers the
 # room, so that the game's artwork check passes meanwhile.

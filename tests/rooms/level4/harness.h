@@ -22,6 +22,11 @@ struct Level4 : roomtest::RoomHarness<rooms::level4> {
                      .pageTurns = 6,
                      .pageWaitMs = 0}) {}
   bool blocked() const { return shown("stop_panel"); }
+  // The name of the close-up panel open now ("" none).
+  std::string openPanel() const {
+    int k = room->openPanel();
+    return k == 0 ? "" : room->config().panels.at(static_cast<std::size_t>(k - 1)).panel.get();
+  }
 };
 
 }  // namespace level4test

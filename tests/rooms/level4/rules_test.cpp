@@ -12,7 +12,7 @@ TEST(Level4Rules, TheSmallBoxOffersTheSteelBarThatOpensTheBoxMachine) {
   h.go("z8");
   h.tap("stobj30");
   h.select(24);
-  EXPECT_EQ(h.room->openPanel(), 1);
+  EXPECT_EQ(h.openPanel(), "panel8");
   h.select(30);
   h.tap("panel8.laddle_hit");
   EXPECT_TRUE(h.flag("b21"));

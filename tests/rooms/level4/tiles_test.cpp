@@ -119,10 +119,10 @@ TEST(Level4Note, UnfoldingOpensTheGateAndASweptItemStaysGone) {
     Level4 h;
     h.give(32);
     h.tap("inventory.obj32");
-    EXPECT_EQ(h.room->openPanel(), 2);
+    EXPECT_EQ(h.openPanel(), "panel9");
     EXPECT_EQ(h.room->selectedItem(), 32);
     EXPECT_TRUE(h.blocked());
-    h.tap("panel9.obj32.unfold");
+    h.tap("panel9.obj32.paper_hit3v");
     EXPECT_TRUE(h.flag("a55"));
     if (swept) {
       h.set({"a3"});
