@@ -1,7 +1,15 @@
 // Registers the level 4 room with its view scripts.
 #include "rooms/level4/register.h"
 
+#include "rooms/level4/clips/beds.h"
+#include "rooms/level4/clips/boats.h"
+#include "rooms/level4/clips/cradle.h"
+#include "rooms/level4/clips/doors.h"
+#include "rooms/level4/clips/hole.h"
+#include "rooms/level4/clips/key_door.h"
 #include "rooms/level4/clips/panels.h"
+#include "rooms/level4/clips/rope.h"
+#include "rooms/level4/clips/scene_kit.h"
 #include "rooms/level4/puzzles/tiles.h"
 #include "rooms/level4/room.h"
 
@@ -70,6 +78,30 @@ void registerLevel4(rt::ClassRegistry& reg) {
       .script(3, &l4::L4Stick25::offered);
   reg.define<l4::L4Box24>("L4Box24").script(2, &l4::L4Box24::opened);
   reg.define<l4::L4Note18>("L4Note18");
+  l4::DoorLock::define(reg);
+  l4::Door::define(reg);
+  l4::Hole::define(reg);
+  l4::KeyDoor::define(reg);
+  l4::KeyDoorCopy::define(reg);
+  l4::OpenKeyDoor::define(reg);
+  l4::Cradle::define(reg);
+  l4::FirstBed::define(reg);
+  l4::SecondBed::define(reg);
+  l4::BedCorner::define(reg);
+  l4::BigBoat::define(reg);
+  l4::ThirdBoat::define(reg);
+  l4::SmallBoat::define(reg);
+  l4::Rope::define(reg);
+  // Far copies, each with the frames on which it pictures items.
+  l4::Copy::define(reg, "L4HoleCopy", {6});
+  l4::Copy::define(reg, "L4Steel", {2});
+  l4::Copy::define(reg, "L4Item23", {});
+  l4::Copy::define(reg, "L4BedCopy1", {2});
+  l4::Copy::define(reg, "L4BedCopy2", {2});
+  l4::Copy::define(reg, "L4BigBoatCopy", {9});
+  l4::Copy::define(reg, "L4ThirdBoatCopy", {3});
+  l4::Copy::define(reg, "L4SmallBoatCopy", {3});
+  l4::Copy::define(reg, "L4RopeCopy", {6});
 }
 
 }  // namespace rooms

@@ -12,6 +12,7 @@ import sys
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "roomart"))
 from artlib import PALETTE, box, picture, place, rect, text, write_or_check  # noqa: E402
+import clips_b  # noqa: E402
 
 VIEW_H = 595  # the views end above the inventory bar
 
@@ -163,9 +164,10 @@ def stand_in(name, frames, label, x, y):
     view(label, place(name, f"L4Stand_{name}", x, y))
 
 
-stand_in("rope_mc", 6, "z26", 700, 150)
 stand_in("faan_mc", 26, "z39", 700, 150)
 stand_in("fish_tank", 9, "z29", 700, 150)
+
+clips_b.add(SYMBOLS, view)
 
 # --- Room-wide children, in depth order ----------------------------------------------------------
 

@@ -1,0 +1,247 @@
+// Level 4's door lock and door, hole, key door and cradle: each worked through its presses
+// and timed steps, each put back from the flags when its views are entered again.
+#include <string>
+#include <vector>
+
+#include "../monkey.h"
+#include "harness.h"
+
+namespace level4test {
+namespace {
+
+// What a clip shows no presses in: nothing under it has the hand cursor.
+std::vector<std::string> pressablesUnder(Level4& h, const std::string& path) {
+  std::vector<std::string> out;
+  if (auto* o = h.obj(path)) roomtest::pressables(*o, out, "");
+  return out;
+}
+
+TEST(Level4DoorLock, ThreeTurnsOfTheKeyOpenTheDoorOntoTheSecondHub) {
+  Level4 h;
+  h.give(3);
+  h.go("z46");
+  h.use(3, "key_hit");
+  EXPECT_TRUE(h.flag("b3"));
+  EXPECT_FALSE(h.room->inBar(3));
+  EXPECT_FALSE(h.shown("key_hit"));
+  EXPECT_EQ(h.frame("door_mc"), 2);
+  EXPECT_TRUE(h.flag("a17"));
+  h.tap("door_mc.key_hit");
+  EXPECT_EQ(h.frame("door_mc"), 3);
+  EXPECT_TRUE(h.flag("a18"));
+  // Back after two turns: the lock stands turned once more, its next turn armed.
+  h.go("z46");
+  EXPECT_FALSE(h.shown("key_hit"));
+  EXPECT_EQ(h.frame("door_mc"), 3);
+  h.tap("door_mc.key_hit1");
+  EXPECT_TRUE(h.flag("a19"));
+  h.tap("door_mc.key_hit2");
+  EXPECT_TRUE(h.flag("a20"));
+  EXPECT_EQ(h.view(), "z31");
+  EXPECT_FALSE(h.shown("k_hit")) << "the lock cannot be reached again";
+  EXPECT_EQ(h.frame("door_mc"), 5);
+  h.tap("door_mc.door_hit1");
+  EXPECT_EQ(h.view(), "z1");
+  // The open door leads on from the hub and from the hole's view too.
+  for (const char* v : {"bg1", "z18"}) {
+    h.go(v);
+    EXPECT_EQ(h.frame("door_mc"), 5) << v;
+    h.tap("door_mc.door_hit1");
+    EXPECT_EQ(h.view(), "z1") << v;
+  }
+}
+
+TEST(Level4DoorLock, AWrongItemInTheLockOnlyDeselects) {
+  Level4 h;
+  h.give(27);
+  h.go("z46");
+  h.use(27, "key_hit");
+  EXPECT_FALSE(h.flag("b3"));
+  EXPECT_EQ(h.room->selectedItem(), 0);
+  EXPECT_TRUE(h.room->inBar(27));
+  EXPECT_EQ(h.frame("door_mc"), 1);
+}
+
+TEST(Level4Hole, ItemTwentySevenOpensItIn900MsBehindTheBlockerAndItOffersItemFour) {
+  Level4 h;
+  h.give(27);
+  h.go("z18");
+  h.use(27, "hole_hit");
+  EXPECT_TRUE(h.flag("b12"));
+  EXPECT_FALSE(h.room->inBar(27));
+  EXPECT_EQ(h.frame("hole_mc"), 3);
+  EXPECT_TRUE(h.blocked());
+  h.wait(899);
+  EXPECT_EQ(h.frame("hole_mc"), 5);
+  EXPECT_FALSE(h.flag("a34"));
+  EXPECT_FALSE(h.reaches("back_btn"));
+  h.wait(1);
+  EXPECT_EQ(h.frame("hole_mc"), 6);
+  EXPECT_TRUE(h.flag("a34"));
+  EXPECT_FALSE(h.blocked());
+  h.tap("hole_mc.stobj4");
+  EXPECT_TRUE(h.room->inBar(4));
+  h.go("z18");
+  EXPECT_FALSE(h.shown("hole_hit"));
+  EXPECT_EQ(h.frame("hole_mc"), 6);
+  EXPECT_FALSE(h.shown("hole_mc.stobj4"));
+  h.go("bg1");
+  EXPECT_EQ(h.frame("hole_mc"), 6);
+  EXPECT_FALSE(h.shown("hole_mc.stobj4")) << "the hub's picture of item 4 goes once taken";
+  EXPECT_TRUE(pressablesUnder(h, "hole_mc").empty());
+}
+
+TEST(Level4Hole, LeftWhileOpeningItStillOpensAndTheBlockerGoes) {
+  Level4 h;
+  h.give(27);
+  h.go("z18");
+  h.use(27, "hole_hit");
+  h.wait(300);
+  h.room->goView("bg1");  // the view is left while the hole is still opening
+  h.wait(600);
+  EXPECT_TRUE(h.flag("a34"));
+  EXPECT_FALSE(h.blocked());
+  h.go("z18");
+  EXPECT_EQ(h.frame("hole_mc"), 6);
+  EXPECT_TRUE(h.reaches("hole_mc.stobj4"));
+}
+
+TEST(Level4KeyDoor, ItemTwoUnlocksItAndTwoPressesOpenItOntoTheOpenedDoor) {
+  Level4 h;
+  h.give(2);
+  h.go("z32");
+  h.use(2, "ky_hit");
+  EXPECT_TRUE(h.flag("b15"));
+  EXPECT_FALSE(h.room->inBar(2));
+  EXPECT_EQ(h.shell->count("interAdFun"), 1);
+  EXPECT_EQ(h.frame("keydoor"), 2);
+  EXPECT_TRUE(h.flag("a36"));
+  EXPECT_FALSE(h.blocked()) << "the unlocking step runs without the blocker";
+  h.wait(100);
+  EXPECT_EQ(h.frame("keydoor"), 3);
+  EXPECT_TRUE(h.flag("a37"));
+  h.tap("keydoor.c_hit1");
+  EXPECT_TRUE(h.flag("a38"));
+  // Back after the first press: the door stands at its handle, the pull armed.
+  h.go("z32");
+  EXPECT_FALSE(h.shown("ky_hit"));
+  EXPECT_EQ(h.frame("keydoor"), 4);
+  h.tap("keydoor.c_hit2");
+  EXPECT_TRUE(h.flag("a39"));
+  EXPECT_EQ(h.view(), "z33");
+  EXPECT_EQ(h.frame("keydoor"), 6);
+  EXPECT_FALSE(h.shown("keydoor_hit")) << "the lock's view is not reached again";
+  h.tap("keydoor.keydoor_hit1");
+  EXPECT_EQ(h.view(), "z34");
+  h.tap("stobj21");
+  h.tap("back_btn");
+  EXPECT_EQ(h.view(), "z33");
+  EXPECT_FALSE(h.shown("keydoor.stobj21"));
+  EXPECT_TRUE(h.shown("keydoor.stobj22"));
+  EXPECT_TRUE(h.reaches("keydoor.keydoor_hit1")) << "item 22 still lies behind the door";
+  h.tap("keydoor.keydoor_hit1");
+  h.tap("stobj22");
+  h.go("z33");
+  EXPECT_FALSE(h.shown("keydoor.keydoor_hit1")) << "nothing left to take behind the door";
+  h.tap("keydoor.keydoor_hit2");
+  EXPECT_EQ(h.view(), "z36");
+}
+
+TEST(Level4KeyDoor, LeftWithinItsUnlockingStepItComesBackUnlocked) {
+  Level4 h;
+  h.give(2);
+  h.go("z32");
+  h.use(2, "ky_hit");
+  h.wait(50);
+  h.tap("back_btn");  // nothing blocks the way out during the 100 ms
+  EXPECT_EQ(h.view(), "z33");
+  h.wait(100);
+  EXPECT_TRUE(h.flag("a36"));
+  EXPECT_FALSE(h.flag("a37"));
+  h.go("z32");
+  EXPECT_FALSE(h.shown("ky_hit"));
+  EXPECT_EQ(h.frame("keydoor"), 3);
+  EXPECT_TRUE(h.flag("a37"));
+  EXPECT_TRUE(h.reaches("keydoor.c_hit1"));
+}
+
+TEST(Level4Cradle, RockedOnceTheNoteIsReadWhichUsesItemTwentyOneUp) {
+  Level4 h;
+  h.give(21);
+  h.go("z36");
+  h.tap("baby_mc.baby_hit");
+  EXPECT_EQ(h.frame("baby_mc"), 1) << "the cradle does nothing before the note is read";
+  EXPECT_TRUE(h.shown("baby_mc.baby_hit"));
+  h.set({"a29"});
+  h.tap("baby_mc.baby_hit");
+  EXPECT_EQ(h.frame("baby_mc"), 2);
+  EXPECT_TRUE(h.flag("a40"));
+  EXPECT_FALSE(h.room->inBar(21));
+  EXPECT_TRUE(barWhole(*h.room));
+  h.tap("baby_mc.baby_hit1");
+  EXPECT_EQ(h.frame("baby_mc"), 3);
+  EXPECT_TRUE(h.flag("a41"));
+  h.go("z36");
+  EXPECT_EQ(h.frame("baby_mc"), 3);
+  EXPECT_FALSE(h.shown("baby_mc.baby_hit"));
+}
+
+// A clip put back from a set of flags on the entry of a view.
+struct Restored {
+  std::vector<const char*> flags;
+  const char* view;
+  const char* clip;
+  int frame;
+};
+
+TEST(Level4SceneRestore, EachViewPutsItsClipsBackFromTheFlags) {
+  const std::vector<const char*> door = {"a17", "a18", "a19", "a20"};
+  const std::vector<const char*> keydoor = {"a36", "a37", "a38", "a39"};
+  const std::vector<Restored> rows = {
+      {{"a17"}, "z46", "door_mc", 2},
+      {{"a17", "a18"}, "z46", "door_mc", 3},
+      {{"a17", "a18", "a19"}, "z46", "door_mc", 4},
+      {{"a17", "a18"}, "z31", "door_mc", 3},
+      {door, "z31", "door_mc", 5},
+      {door, "bg1", "door_mc", 5},
+      {{"a17"}, "z18", "door_mc", 2},
+      {door, "z18", "door_mc", 5},
+      {{"a34"}, "z18", "hole_mc", 6},
+      {{"a34"}, "bg1", "hole_mc", 6},
+      {{"a36"}, "z32", "keydoor", 3},
+      {{"a36", "a37", "a38"}, "z32", "keydoor", 4},
+      {{"a36"}, "z33", "keydoor", 2},
+      {{"a36", "a37", "a38"}, "z33", "keydoor", 4},
+      {keydoor, "z33", "keydoor", 6},
+      {{"a36", "a37"}, "z1", "keydoor", 3},
+      {keydoor, "z1", "keydoor", 6},
+      {{"a39", "a40", "a41"}, "z33", "keydoor.baby_mc", 3},
+      {{"a39", "a40", "a43"}, "z1", "keydoor.baby_mc", 4},
+      {{"a40"}, "z36", "baby_mc", 2},
+      {{"a40", "a41"}, "z36", "baby_mc", 3},
+      {{"a40", "a41", "a43"}, "z36", "baby_mc", 4},
+      {{"a40", "a41"}, "z37", "baby_mc", 3},
+      {{"a40"}, "z39", "baby_mc", 2},
+      {{"a40", "a41", "a43"}, "z39", "baby_mc", 4},
+  };
+  for (const Restored& r : rows) {
+    Level4 h;
+    for (const char* f : r.flags) h.room->flags().set(f, true);
+    h.go(r.view);
+    EXPECT_EQ(h.frame(r.clip), r.frame) << r.clip << " on " << r.view << " from " << r.flags.back();
+  }
+}
+
+TEST(Level4SceneRestore, TheCopiesTakeNoPresses) {
+  Level4 h;
+  h.set({"a36", "a37", "a38", "a39", "a40", "a41"});
+  for (auto [view, clip] : std::vector<std::pair<const char*, const char*>>{
+           {"z1", "keydoor"}, {"z37", "baby_mc"}, {"z39", "baby_mc"}, {"z33", "keydoor.baby_mc"}}) {
+    h.go(view);
+    ASSERT_NE(h.obj(clip), nullptr) << clip << " on " << view;
+    EXPECT_EQ(pressablesUnder(h, clip), std::vector<std::string>{}) << clip << " on " << view;
+  }
+}
+
+}  // namespace
+}  // namespace level4test
