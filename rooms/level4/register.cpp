@@ -3,8 +3,12 @@
 
 #include "rooms/level4/clips/beds.h"
 #include "rooms/level4/clips/boats.h"
+#include "rooms/level4/clips/box_closeup.h"
+#include "rooms/level4/clips/box_machine.h"
 #include "rooms/level4/clips/cradle.h"
 #include "rooms/level4/clips/doors.h"
+#include "rooms/level4/clips/fan.h"
+#include "rooms/level4/clips/fan_display.h"
 #include "rooms/level4/clips/hole.h"
 #include "rooms/level4/clips/key_door.h"
 #include "rooms/level4/clips/panels.h"
@@ -102,6 +106,13 @@ void registerLevel4(rt::ClassRegistry& reg) {
   l4::Copy::define(reg, "L4ThirdBoatCopy", {3});
   l4::Copy::define(reg, "L4SmallBoatCopy", {3});
   l4::Copy::define(reg, "L4RopeCopy", {6});
+  l4::BoxMachine::define(reg);
+  l4::BoxCloseUp::define(reg);
+  l4::Fan::define(reg);
+  l4::FanPart::define(reg);
+  l4::FanMotor::define(reg);
+  l4::FanDisplay::define(reg);
+  l4::FanPartDisplay::define(reg);
 }
 
 }  // namespace rooms

@@ -12,6 +12,7 @@ import sys
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "roomart"))
 from artlib import PALETTE, box, picture, place, rect, text, write_or_check  # noqa: E402
+import clips_a  # noqa: E402
 import clips_b  # noqa: E402
 
 VIEW_H = 595  # the views end above the inventory bar
@@ -124,8 +125,7 @@ view("z1", *hub_buttons(11, 21))
 view("z2", place("puzzled5", "puzzled5", 120, 200))
 view("z3", place("puzzled4", "puzzled4", 120, 200))
 view("z5", pickup(24, 545, 250))
-view("z6", spot("n_hit1", 60, 120, "box corner"), target("steel_hit", 60, 250, "steel slot"),
-     place("box_mc", "L4BoxMachine", 420, 120))
+view("z6", spot("n_hit1", 60, 120, "box corner"), target("steel_hit", 60, 250, "steel slot"))
 view("z8", pickup(30, 545, 250))
 view("z9", target("stl_hit", 120, 250, "ball rack"))
 view("z11", pickup(1, 545, 250))
@@ -164,9 +164,9 @@ def stand_in(name, frames, label, x, y):
     view(label, place(name, f"L4Stand_{name}", x, y))
 
 
-stand_in("faan_mc", 26, "z39", 700, 150)
 stand_in("fish_tank", 9, "z29", 700, 150)
 
+clips_a.add(SYMBOLS, view)
 clips_b.add(SYMBOLS, view)
 
 # --- Room-wide children, in depth order ----------------------------------------------------------
@@ -236,11 +236,6 @@ SYMBOLS["L4Box24"] = {"frames": 2, "looks": [
     {"frames": 1, "shapes": [rect(300, 200, "small box: lid shut", "#7a4b2b", hit=False)]},
     {"frames": 2, "shapes": [rect(300, 200, "small box: open", "#2f6b3f", hit=False)]}],
     "children": [pickup(31, 90, 70, frames=2)]}
-SYMBOLS["L4BoxMachine"] = {"frames": 7, "looks": [
-    {"frames": f, "shapes": [rect(420, 260, c, PALETTE[f % 12], hit=False)]}
-    for f, c in enumerate(["box machine: slot empty", "box machine: lit",
-                           "box: steel bar in", "box: opening", "box: opening",
-                           "box: opening", "box: open"], start=1)]}
 
 
 def panel(k, item, title, kids):

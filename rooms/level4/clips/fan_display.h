@@ -1,0 +1,24 @@
+// The fan assembly as the second hub "z1" shows it: it follows the fan's flags without
+// taking presses, but once the fan has run its hotspot leads to the fan's close-up.
+#pragma once
+
+#include "engine/display_copy.h"
+#include "runtime/registry.h"
+
+namespace rooms::l4 {
+
+class FanDisplay : public engine::DisplayCopy {
+ public:
+  static void define(rt::ClassRegistry& reg);
+
+  void fitted();  // frame 2: the cotton and the hand as fitted so far
+  void ran();     // frame 26: the hotspot to "z39"
+};
+
+// The part of the display (`baby1_mc1`): hides the picture of item 18 once it is taken.
+class FanPartDisplay : public engine::DisplayCopy {
+ public:
+  static void define(rt::ClassRegistry& reg);
+};
+
+}  // namespace rooms::l4
