@@ -121,7 +121,15 @@ def thumbnail(name, first, x, y, caption):
 
 view("bg1", *hub_buttons(1, 10), thumbnail("fish1", 1, 700, 100, "tiles 1"),
      thumbnail("fish2", 9, 700, 220, "tiles 2"))
-view("z1", *hub_buttons(11, 21))
+
+
+def item_picture(n, x, y):
+    """A picture of an item lying in a far view: it takes no taps."""
+    return picture(f"stobj{n}", x, y, 110, 56, caption(n), fill="#8a6a1b")
+
+
+view("z1", *hub_buttons(11, 21), *[item_picture(n, 700 + i * 125, 520)
+                                   for i, n in enumerate((15, 16, 19))])
 view("z2", place("puzzled5", "puzzled5", 120, 200))
 view("z3", place("puzzled4", "puzzled4", 120, 200))
 view("z5", pickup(24, 545, 250))
@@ -133,7 +141,7 @@ view("z12", pickup(3, 545, 250))
 view("z13", pickup(19, 545, 250))
 view("z14", pickup(15, 545, 250))
 view("z16", spot("boad_hitt", 120, 250, "climb in"))
-view("z18", target("hole_hit", 120, 250, "the hole"))
+view("z18", target("hole_hit", 120, 250, "the hole"), item_picture(1, 1000, 520))
 view("z21", target("b_hit", 120, 250, "boat's hook"))
 view("z23", spot("pzhit1", 120, 250, "first drawer"), spot("pzhit2", 420, 250, "second drawer"))
 view("z25", spot("card_hit", 120, 400, "card puzzle"),
@@ -143,7 +151,7 @@ view("z26", target("b2_hit", 120, 250, "rope hook"))
 view("z29", spot("fish_hit", 120, 250, "tank lock"))
 view("z31", spot("k_hit", 120, 250, "door lock"))
 view("z32", target("ky_hit", 120, 250, "key hole"))
-view("z33", spot("keydoor_hit", 120, 250, "key door lock"))
+view("z33", spot("keydoor_hit", 120, 250, "key door lock"), item_picture(19, 1000, 520))
 view("z34", pickup(21, 400, 250), pickup(22, 650, 250))
 view("z37", pickup(16, 650, 250), target("bedhit1", 120, 250, "first bed"))
 view("z38", pickup(16, 650, 250), target("bedhit2", 120, 250, "second bed"))

@@ -1,0 +1,68 @@
+// Level 4's views restored from the flags: the hub hotspots and use targets each view hides
+// once their work is done, item pictures hidden once taken, self-hiding hotspots back on
+// the next entry, and the clue view's flag.
+#include "harness.h"
+
+namespace level4test {
+namespace {
+
+struct HideCase {
+  const char* view;
+  std::vector<const char*> flags;
+  const char* hidden;
+};
+
+TEST(Level4Views, EachViewHidesWhatIsDoneByTheFlags) {
+  const std::vector<HideCase> cases = {
+      {"bg1", {"a1"}, "hit1"},         {"bg1", {"a2"}, "hit2"},
+      {"bg1", {"a46"}, "hit6"},        {"bg1", {"a16"}, "hit9"},
+      {"z1", {"a43"}, "hit11"},        {"z1", {"temp16"}, "hit21"},
+      {"z1", {"temp15"}, "stobj15"},   {"z1", {"temp16"}, "stobj16"},
+      {"z1", {"temp19"}, "stobj19"},   {"z6", {"b1"}, "steel_hit"},
+      {"z6", {"a7"}, "steel_hit"},     {"z9", {"a8"}, "stl_hit"},
+      {"z18", {"a34"}, "hole_hit"},    {"z18", {"temp1"}, "stobj1"},
+      {"z21", {"a25"}, "b_hit"},       {"z23", {"a32"}, "pzhit1"},
+      {"z23", {"a42"}, "pzhit2"},      {"z26", {"b14"}, "b2_hit"},
+      {"z29", {"a16"}, "fish_hit"},    {"z31", {"a20"}, "k_hit"},
+      {"z32", {"a36"}, "ky_hit"},      {"z32", {"a37"}, "ky_hit"},
+      {"z33", {"a39"}, "keydoor_hit"}, {"z33", {"temp19"}, "stobj19"},
+      {"z37", {"a28"}, "bedhit1"},     {"z38", {"a27"}, "bedhit2"},
+      {"z37", {"temp16"}, "stobj16"},  {"z42", {"temp16"}, "stobj16"},
+      {"z39", {"b16"}, "fan_hit"},     {"z46", {"a17"}, "key_hit"},
+  };
+  for (const HideCase& c : cases) {
+    Level4 h;
+    h.go(c.view);
+    ASSERT_TRUE(h.shown(c.hidden)) << c.view << " " << c.hidden << " before";
+    for (const char* f : c.flags) h.room->flags().set(f, true);
+    h.go(c.view);
+    EXPECT_FALSE(h.shown(c.hidden)) << c.view << " " << c.hidden;
+  }
+}
+
+// A hotspot that hides itself on its press is there again on the next entry.
+TEST(Level4Views, SelfHidingHotspotsComeBack) {
+  for (auto [from, hotspot] : {std::pair{"z6", "n_hit1"},
+                               {"z16", "boad_hitt"},
+                               {"z29", "fish_hit"},
+                               {"z31", "k_hit"},
+                               {"z33", "keydoor_hit"}}) {
+    Level4 h;
+    h.go(from);
+    h.tap(hotspot);
+    EXPECT_NE(h.view(), from);
+    h.go(from);
+    EXPECT_TRUE(h.reaches(hotspot)) << hotspot;
+  }
+}
+
+TEST(Level4Views, TheClueViewSetsItsFlagOnEntry) {
+  Level4 h;
+  EXPECT_FALSE(h.flag("a51"));
+  h.go("z10");
+  EXPECT_TRUE(h.flag("a51"));
+  EXPECT_EQ(h.room->backStack().back(), "z9");
+}
+
+}  // namespace
+}  // namespace level4test
