@@ -9,11 +9,15 @@
 #include "rooms/level4/clips/doors.h"
 #include "rooms/level4/clips/fan.h"
 #include "rooms/level4/clips/fan_display.h"
+#include "rooms/level4/clips/fish_tank.h"
 #include "rooms/level4/clips/hole.h"
 #include "rooms/level4/clips/key_door.h"
 #include "rooms/level4/clips/panels.h"
 #include "rooms/level4/clips/rope.h"
 #include "rooms/level4/clips/scene_kit.h"
+#include "rooms/level4/puzzles/balls.h"
+#include "rooms/level4/puzzles/cards.h"
+#include "rooms/level4/puzzles/letters.h"
 #include "rooms/level4/puzzles/tiles.h"
 #include "rooms/level4/room.h"
 
@@ -113,6 +117,18 @@ void registerLevel4(rt::ClassRegistry& reg) {
   l4::FanMotor::define(reg);
   l4::FanDisplay::define(reg);
   l4::FanPartDisplay::define(reg);
+  reg.define<l4::puzzled1>("puzzled1");
+  reg.define<l4::puzzled2>("puzzled2");
+  reg.define<l4::puzzled3>("puzzled3");
+  reg.define<l4::FishTank>("L4FishTank")
+      .script(2, &l4::FishTank::unlocked)
+      .script(3, &l4::FishTank::netIn)
+      .script(9, &l4::FishTank::netOut);
+  for (const char* door : {"L4Door1", "L4Door2"})
+    reg.define<l4::DrawerDoor>(door).script(2, &l4::DrawerDoor::opened);
+  l4::Copy::define(reg, "L4FishTankCopy", {3});
+  l4::Copy::define(reg, "L4DoorCopy1", {2});
+  l4::Copy::define(reg, "L4DoorCopy2", {2});
 }
 
 }  // namespace rooms

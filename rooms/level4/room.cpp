@@ -1,6 +1,7 @@
 #include "rooms/level4/room.h"
 
 #include "common/random_number.h"
+#include "rooms/level4/puzzles/cards.h"
 #include "rooms/level4/puzzles/tiles.h"
 #include "runtime/artwork.h"
 #include "runtime/runtime.h"
@@ -35,6 +36,13 @@ level4::level4() : Room(level4Config()) {
   field("genArray1", [this, asText] { return asText(genArray1); });
   field("genArray2", [this, asText] { return asText(genArray2); });
   field("arr", [this, asText] { return asText(arr); });
+  // The card puzzle's deal while it is shown, 0 otherwise.
+  for (int k = 1; k <= l4::kCards; ++k) {
+    field("deal2_" + std::to_string(k), [this, k] {
+      auto* p = dynamic_cast<l4::puzzled2*>(part("puzzled2"));
+      return rt::FieldValue(static_cast<double>(p ? p->deal().at(k - 1) : 0));
+    });
+  }
 }
 
 void level4::thumbnails() {
@@ -58,7 +66,6 @@ void level4::thumbnails() {
 }
 
 void level4::showBoard(const std::string& holder) {
-  static const char* kSlots[] = {"", "m", "ma", "mb", "mc", "md", "me"};
   auto card = [&](int s) -> rt::Clip* {
     const std::string name = "card" + std::to_string(s);
     auto* o = part(holder.empty() ? name : holder + "." + name);
@@ -69,7 +76,7 @@ void level4::showBoard(const std::string& holder) {
     rt::Clip* c = card(s);
     if (c) c->gotoAndStop(7);
     for (int j = 1; j <= 6; ++j) {
-      if (c && flags().test(kSlots[s], j)) c->gotoAndStop(kCardPicture[j]);
+      if (c && flag(l4::slotFlag(s, j))) c->gotoAndStop(kCardPicture[j]);
     }
     full = full && flags().test("k", s);
   }

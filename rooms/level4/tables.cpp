@@ -1,5 +1,6 @@
 // Level 4's engine configuration: its names, counts and positions, the hub table, the use
 // rules, the removal table, the close-ups and the counted rope and cotton pieces.
+#include "rooms/level4/puzzles/cards.h"
 #include "rooms/level4/room.h"
 
 namespace rooms {
@@ -119,6 +120,49 @@ std::vector<engine::UseRule> useRules() {
       panelRule(21, 30, level4::kLaddle)
           .then(steps({hide("panel8.laddle_hit"), frame("panel8.obj24", 2), sweep})),
   };
+}
+
+// The card board's slot targets cad1 .. cad6 (handler card1fn): card item 6 + i on slot s,
+// slot by slot, each card once and each slot once. A card showing picture s also marks the
+// slot right; three placements request an advert, before or after the board's check.
+struct CardAdvert {
+  int slot, card;
+  bool afterCheck;
+};
+constexpr CardAdvert kCardAdverts[] = {{1, 9, false}, {4, 7, true}, {5, 9, true}};
+
+std::vector<engine::UseRule> cardPlacements() {
+  std::vector<engine::UseRule> rows;
+  for (int s = 1; s <= l4::kCards; ++s) {
+    for (int i = 1; i <= l4::kCards; ++i) {
+      const int card = 6 + i;
+      const CardAdvert* advert = nullptr;
+      for (const CardAdvert& a : kCardAdverts) {
+        if (a.slot == s && a.card == card) advert = &a;
+      }
+      const std::string slot = l4::slotFlag(s, i);
+      const std::string right =
+          l4::pictureOf(card) == s ? std::string("vd").append(std::to_string(s)) : "";
+      const std::string placed = std::string("k").append(std::to_string(i));
+      R row = R::at(card, s)
+                  .onPrefix("cad")
+                  .needs({std::string("!").append(placed), std::string("!").append(slot)})
+                  .serves(slot)
+                  .hidesTarget()
+                  .shows("card" + std::to_string(s), l4::pictureOf(card));
+      row.then([right, placed, advert](engine::Room& r, rt::DisplayObject*) {
+        if (!right.empty()) r.flags().set(right, true);
+        r.flags().set(placed, true);
+        r.moveinventory();
+        auto* shell = r.shell();
+        if (advert && !advert->afterCheck && shell) shell->interAdFun();
+        l4::cardfn1(r);
+        if (advert && advert->afterCheck && shell) shell->interAdFun();
+      });
+      rows.push_back(std::move(row));
+    }
+  }
+  return rows;
 }
 
 // The removal sweep's rows in the order it walks them (16 before 15): the condition that
@@ -277,6 +321,7 @@ engine::RoomConfig level4Config() {
   c.sweepAfterUse = false;
   c.missRestoresAlpha = false;
   c.rules = useRules();
+  for (engine::UseRule& row : cardPlacements()) c.rules.push_back(std::move(row));
   c.removals = removals();
   engine::CountedItem rope;
   rope.handler = "addfun1";

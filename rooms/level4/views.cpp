@@ -3,6 +3,7 @@
 #include <map>
 
 #include "common/random_number.h"
+#include "rooms/level4/puzzles/cards.h"
 #include "rooms/level4/room.h"
 #include "runtime/runtime.h"
 
@@ -398,6 +399,7 @@ void level4::z24() {
 
 void level4::z25() {
   enterCloseUp("z25");
+  l4::enterBoard(*this);
 }
 
 void level4::z26() {

@@ -14,6 +14,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from artlib import PALETTE, box, picture, place, rect, text, write_or_check  # noqa: E402
 import clips_a  # noqa: E402
 import clips_b  # noqa: E402
+import puzzles  # noqa: E402
 
 VIEW_H = 595  # the views end above the inventory bar
 
@@ -144,9 +145,6 @@ view("z16", spot("boad_hitt", 120, 250, "climb in"))
 view("z18", target("hole_hit", 120, 250, "the hole"))
 view("z21", target("b_hit", 120, 250, "boat's hook"))
 view("z23", spot("pzhit1", 120, 250, "first drawer"), spot("pzhit2", 420, 250, "second drawer"))
-view("z25", spot("card_hit", 120, 400, "card puzzle"),
-     *[target(f"cad{s}", 120 + (s - 1) * 160, 150, f"card slot {s}", w=150)
-       for s in range(1, 7)])
 view("z26", target("b2_hit", 120, 250, "rope hook"))
 view("z29", spot("fish_hit", 120, 250, "tank lock"))
 view("z31", spot("k_hit", 120, 250, "door lock"))
@@ -162,17 +160,7 @@ view("z43", pickup(18, 545, 250))
 view("z45", pickup(23, 545, 250))
 view("z46", target("key_hit", 120, 250, "door key hole"))
 
-# --- Stand-ins for scene clips not drawn yet: their frames, so that rules can test them ---
-
-
-def stand_in(name, frames, label, x, y):
-    SYMBOLS.setdefault(f"L4Stand_{name}", {"frames": frames, "looks": [
-        {"frames": f, "shapes": [rect(300, 160, f"{name} {f}", PALETTE[f % 12], hit=False)]}
-        for f in range(1, frames + 1)]})
-    view(label, place(name, f"L4Stand_{name}", x, y))
-
-
-stand_in("fish_tank", 9, "z29", 700, 150)
+puzzles.add(SYMBOLS, view)
 
 clips_a.add(SYMBOLS, view)
 clips_b.add(SYMBOLS, view)

@@ -66,6 +66,8 @@ TEST(Level4Navigation, OneOffHotspotsAndFixedParents) {
   };
   for (const Case& c : cases) {
     Level4 h;
+    // The way to the card puzzle shows once all six cards lie on the board.
+    if (c.hotspot == std::string("card_hit")) h.set({"k1", "k2", "k3", "k4", "k5", "k6"});
     h.go(c.from);
     h.tap(c.hotspot);
     EXPECT_EQ(h.view(), c.to) << c.hotspot;

@@ -1,0 +1,235 @@
+"""Artwork of level 4's card board and card puzzle, fish-tank letter lock, fish tank and
+drawer doors, and ball puzzle: their symbols, and their children placed into the views.
+
+    add(symbols, view)   adds the symbols and places the children with view(label, *kids)
+"""
+import math
+
+from artlib import PALETTE, box, place, rect, text
+
+LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+
+
+def _pickup(n, x, y, w=110, h=56):
+    return box(f"stobj{n}", x, y, w, h, f"{n}: item {n}", fill="#b8860b")
+
+
+def _picture(n, x, y, w=110, h=56):
+    """An item's picture in a display copy: it takes no taps."""
+    return {"name": f"stobj{n}", "at": [x, y],
+            "look": [rect(w, h, f"item {n}", "#806010", hit=False, size=14)]}
+
+
+# --- Cards --------------------------------------------------------------------------------
+
+
+def _card_look(f, w, h, hit):
+    if f == 7:
+        return [rect(w, h, "empty", "#30343c", hit=hit, size=18)]
+    return [rect(w, h, None, PALETTE[(f * 2) % len(PALETTE)], hit=hit),
+            text(str(f), [0, h * 0.2, w, h * 0.45], int(h * 0.4)),
+            text(f"picture {f}", [0, h * 0.7, w, h * 0.2], max(10, int(h * 0.11)))]
+
+
+def _cards(symbols):
+    # A board slot's picture: frames 1 .. 6 the pictures, 7 the empty slot.
+    symbols["L4Card"] = {"frames": 7, "looks": [{"frames": f, "shapes": _card_look(f, 130, 180,
+                                                                                 False)}
+                                                for f in range(1, 8)]}
+    # A card of the card puzzle, turned by a tap: frames 1 .. 6 the pictures.
+    symbols["L4CardFace"] = {"frames": 6, "looks": [{"frames": f,
+                                                     "shapes": _card_look(f, 130, 180, True)}
+                                                    for f in range(1, 7)]}
+    # The board's small display on a closed drawer door.
+    symbols["L4CardDisplay"] = {
+        "look": [rect(150, 100, None, "#1a1a20", hit=False)],
+        "children": [place(f"card{s}", "L4Card", 6 + ((s - 1) % 3) * 48, 4 + ((s - 1) // 3) * 48,
+                           scale=[0.3, 0.24]) for s in range(1, 7)]}
+    symbols["puzzled2"] = {
+        "look": [rect(930, 260, None, "#202830", hit=False, x=-10, y=-50),
+                 text("Turn each card to its picture: 1 2 3 4 5 6", [0, -44, 910, 34], 24)],
+        "children": [place(f"c{i}", "L4CardFace", (i - 1) * 150, 0) for i in range(1, 7)]}
+
+
+def _card_views(view):
+    board = []
+    for s in range(1, 7):
+        x = 120 + (s - 1) * 160
+        board.append(place(f"card{s}", "L4Card", x, 130))
+        board.append(box(f"cad{s}", x, 130, 130, 180, f"slot {s}", fill="#ffffff18"))
+    view("z25", *board, box("card_hit", 120, 400, 200, 70, "card puzzle", fill="#1f5a8c"),
+         {"name": "board_hint", "at": [360, 400],
+          "look": [text("a card on each slot: slot s wants picture s", [0, 0, 600, 60], 22)]})
+    view("z24", place("puzzled2", "puzzled2", 150, 200))
+
+
+# --- Letter lock --------------------------------------------------------------------------
+
+
+def _letters(symbols, view):
+    symbols["L4Letter"] = {"frames": 26, "looks": [
+        {"frames": f, "shapes": [rect(110, 140, None, PALETTE[f % len(PALETTE)]),
+                                 text(LETTERS[f - 1], [0, 20, 110, 90], 80)]}
+        for f in range(1, 27)]}
+    symbols["puzzled1"] = {
+        "look": [rect(690, 240, None, "#2a2018", hit=False, x=-20, y=-60),
+                 text("Tank lock: tap a letter to turn it", [-10, -54, 670, 36], 24)],
+        "children": [place(f"f{k}", "L4Letter", (k - 1) * 130, 0) for k in range(1, 6)]}
+    view("z30", place("puzzled1", "puzzled1", 280, 220))
+
+
+# --- Fish tank and drawer doors -----------------------------------------------------------
+
+
+def _door(caption, kids_open, closed_kids=()):
+    closed = {"frames": 1, "shapes": [rect(200, 210, None, "#5a4632", hit=False),
+                                      text(f"{caption}: shut", [0, 4, 200, 26], 18)]}
+    opened = {"frames": 2, "shapes": [rect(200, 210, None, "#20262c", hit=False),
+                                      text(f"{caption}: open", [0, 4, 200, 26], 18)]}
+    kids = [dict(k, frames=1) for k in closed_kids] + [dict(k, frames=2) for k in kids_open]
+    return {"frames": 2, "looks": [closed, opened], "children": kids}
+
+
+def _doors(symbols):
+    display = place("puzl", "L4CardDisplay", 25, 60)
+    symbols["L4Door1"] = _door("first door", [_pickup(7, 45, 60), _pickup(8, 45, 130)])
+    symbols["L4Door2"] = _door("second door", [_pickup(5, 45, 90)], [display])
+    symbols["L4DoorCopy1"] = _door("first door",
+                                   [_picture(7, 45, 60), _picture(8, 45, 130)])
+    symbols["L4DoorCopy2"] = _door("second door", [_picture(5, 45, 90)],
+                                   [display])
+
+
+TANK_STATES = ["fish tank: locked", "fish tank: unlocked"] + \
+    [f"fish tank: the net in, pull it ({k} of 6)" for k in range(0, 6)] + \
+    ["fish tank: the net is out"]
+
+
+def _tank(symbols, view):
+    looks = [{"frames": f, "shapes": [rect(760, 250, None, PALETTE[(f + 3) % len(PALETTE)],
+                                           hit=False),
+                                      text(c, [10, 8, 740, 34], 24)]}
+             for f, c in enumerate(TANK_STATES, start=1)]
+    symbols["L4FishTank"] = {
+        "frames": 9, "looks": looks,
+        "children": [place("door1", "L4Door1", 60, 270), place("door2", "L4Door2", 300, 270),
+                     box("net_hit", 420, 80, 240, 80, "tank opening", fill="#8c3b1f", frames=2),
+                     box("net_hit1", 420, 80, 240, 80, "pull the net", fill="#1f5a8c",
+                         frames=[3, 8]),
+                     dict(_pickup(29, 480, 100), frames=9)]}
+    copy = [{"frames": f, "shapes": [rect(180, 110, None, PALETTE[(f + 3) % len(PALETTE)],
+                                          hit=False),
+                                     text(c, [4, 4, 172, 20], 14)]}
+            for f, c in enumerate(["fish tank: locked", "fish tank: open", "fish tank: empty"],
+                                  start=1)]
+    symbols["L4FishTankCopy"] = {
+        "frames": 3, "looks": copy,
+        "children": [place("door1", "L4DoorCopy1", 0, 115, scale=[0.43, 0.5]),
+                     place("door2", "L4DoorCopy2", 92, 115, scale=[0.43, 0.5]),
+                     dict(_picture(29, 60, 40, 60, 40), frames=3)]}
+    symbols["L4Drawers"] = {
+        "look": [rect(540, 300, None, "#3a2c20", hit=False),
+                 text("drawer cabinet", [0, 4, 540, 30], 22)],
+        "children": [place("door1", "L4Door1", 40, 60), place("door2", "L4Door2", 300, 60)]}
+    view("z29", place("fish_tank", "L4FishTank", 400, 90))
+    view("z23", place("draw1_mc", "L4Drawers", 640, 90))
+    view("bg1", place("fish_tank", "L4FishTankCopy", 1005, 345))
+
+
+# --- Ball puzzle --------------------------------------------------------------------------
+
+# Each ball: home, its walls, its target's snap and its two wrong holes' snaps.
+BALLS = [
+    ((-73.6, -74.8), ["hit1", "hit2", "hit3", "hit4"], (-51.2, -125.6),
+     [(-97.45, -125.5), (-74.5, -126.55)]),
+    ((98.8, -77.6), ["ahit1", "ahit2", "hit3", "hit4"], (75.6, -125.6),
+     [(75.8, -78.7), (53.95, -76.05)]),
+    ((-123.2, -26), ["bhit1", "bhit2", "hit5", "hit4"], (-150.4, 25.2),
+     [(-124.8, 24.75), (-97.45, 24.15)]),
+    ((-73.6, 26), ["bhit3", "bhit2", "hit5", "hit4"], (-44.8, -26.8),
+     [(-74.5, -24.85), (-98.3, -24.85)]),
+    ((28, 26), ["bhit3", "bhit4", "hit5", "hit4"], (2, -25.2),
+     [(27.5, -25.45), (52.15, -24.85)]),
+    ((126.4, 26), ["bhit4", "bhit5", "hit5", "hit4"], (100.8, -26.8),
+     [(125.75, -24.85), (148.2, -24.85)]),
+    ((-73.6, 70), ["chit1", "chit2", "hit5", "hit6"], (-73.6, 122.8),
+     [(-98.3, 123.95), (-46.05, 123.1)]),
+    ((76.8, 125.2), ["chit2", "chit3", "hit5", "hit6"], (100.8, 75.6),
+     [(51.2, 72.55), (77.35, 72.55)]),
+]
+BALL = 18      # the balls' diameter
+ZONE = 18      # the side of a target or hole
+CLEAR = 6      # how far every wall keeps from the band a ball sweeps straight home -> target
+
+# The walls, [x, y, w, h] in the board's coordinates.
+WALLS = {
+    "hit1": [-125, -140, 4, 84], "hit2": [-30, -110, 4, 40], "hit3": [-2, -140, 4, 84],
+    "hit4": [-172, -52, 344, 4], "hit5": [-172, 46, 344, 4], "hit6": [20, 100, 4, 48],
+    "ahit1": [118, -140, 4, 84], "ahit2": [30, -110, 4, 40],
+    "bhit1": [-176, -40, 4, 80], "bhit2": [-100, -8, 4, 16], "bhit3": [-23, -8, 4, 16],
+    "bhit4": [70, -8, 4, 16], "bhit5": [164, -40, 4, 80],
+    "chit1": [-125, 60, 4, 88], "chit2": [-55, 95, 10, 4], "chit3": [130, 60, 4, 88],
+}
+
+
+def _gap(a, b):
+    """The distance between two rectangles [x, y, w, h] (0 when they overlap)."""
+    dx = max(a[0] - (b[0] + b[2]), b[0] - (a[0] + a[2]), 0)
+    dy = max(a[1] - (b[1] + b[3]), b[1] - (a[1] + a[3]), 0)
+    return math.hypot(dx, dy)
+
+
+def _square(c, side):
+    return [c[0] - side / 2, c[1] - side / 2, side, side]
+
+
+def _check_board():
+    """Every ball can go straight from home to its target: its walls keep clear of the
+    band it sweeps, and of its target and holes."""
+    for n, (home, walls, target, holes) in enumerate(BALLS, start=1):
+        for w in walls:
+            for k in range(201):
+                t = k / 200
+                at = (home[0] + (target[0] - home[0]) * t, home[1] + (target[1] - home[1]) * t)
+                if _gap(_square(at, BALL), WALLS[w]) < CLEAR:
+                    raise SystemExit(f"ball{n}: wall {w} lies in its way home -> target")
+            for z in [target] + holes:
+                if _gap(_square(z, ZONE), WALLS[w]) <= 0:
+                    raise SystemExit(f"ball{n}: wall {w} covers one of its holes")
+
+
+def _balls(symbols, view):
+    _check_board()
+    kids = []
+    for name, (x, y, w, h) in WALLS.items():
+        kids.append({"name": name, "at": [x, y],
+                     "look": [rect(w, h, None, "#b0b8c0", hit=False)]})
+    for n, (home, _, target, holes) in enumerate(BALLS, start=1):
+        kids.append({"name": f"shit{n}", "at": list(target),
+                     "look": [{"rect": [-ZONE / 2, -ZONE / 2, ZONE, ZONE], "fill": "#2f8f4f",
+                               "caption": str(n), "size": 12, "textColour": "#ffffff"}]})
+        for k, hole in enumerate(holes):
+            kids.append({"name": f"yhit{2 * n - 1 + k}", "at": list(hole),
+                         "look": [{"rect": [-ZONE / 2, -ZONE / 2, ZONE, ZONE],
+                                   "fill": "#101010", "stroke": "#606060", "width": 1}]})
+    for n, (home, _, _, _) in enumerate(BALLS, start=1):
+        kids.append({"name": f"ball{n}", "at": list(home), "hand": True,
+                     "look": [{"ellipse": [-BALL / 2, -BALL / 2, BALL, BALL],
+                               "fill": PALETTE[n % len(PALETTE)], "stroke": "#ffffff",
+                               "width": 1, "caption": str(n), "size": 11,
+                               "textColour": "#ffffff"}]})
+    symbols["puzzled3"] = {
+        "look": [rect(380, 320, None, "#283038", hit=False, x=-190, y=-160),
+                 text("Drag each ball to the green square of its number; keep off the bars",
+                      [-300, -200, 600, 30], 20)],
+        "children": kids}
+    view("z22", place("puzzled3", "puzzled3", 600, 330))
+
+
+def add(symbols, view):
+    _cards(symbols)
+    _card_views(view)
+    _letters(symbols, view)
+    _doors(symbols)
+    _tank(symbols, view)
+    _balls(symbols, view)
