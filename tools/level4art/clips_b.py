@@ -193,9 +193,9 @@ def add(symbols, view):
     # The door lock and the doors it opens.
     view("z46", place("door_mc", "L4DoorLock", 420, 120))
     view("z31", place("door_mc", "L4Door", 480, 150))
-    view("bg1", place("door_mc", "L4Door", 20, 380, scale=[0.8, 0.8]),
-         place("hole_mc", "L4HoleCopy", 230, 380, scale=[0.7, 0.7]),
-         place("item23_mc", "L4Item23", 450, 420))
+    view("bg1", place("door_mc", "L4Door", 600, 330, scale=[0.8, 0.8]),
+         place("hole_mc", "L4HoleCopy", 810, 330, scale=[0.7, 0.7]),
+         place("item23_mc", "L4Item23", 1030, 340))
     # The hole, with the steel box and the chain in front of it.
     view("z18", place("hole_mc", "L4Hole", 380, 100),
          place("steel_mc", "L4Steel", 720, 100),
@@ -228,4 +228,4 @@ def add(symbols, view):
          place("rope_mc", "L4RopeCopy", 560, 345),
          place("bed_mc1", "L4BedCopy1", 200, 470),
          place("bed_mc2", "L4BedCopy2", 380, 470),
-         place("keydoor", "L4KeyDoorCopy", 560, 470))
+         place("keydoor", "L4KeyDoorCopy", 740, 345))

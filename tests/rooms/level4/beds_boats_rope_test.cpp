@@ -4,10 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "../monkey.h"
 #include "harness.h"
 
 namespace level4test {
 namespace {
+
+// The controls under a clip that take presses, by their paths below it.
+std::vector<std::string> pressablesUnder(Level4& h, const std::string& path) {
+  std::vector<std::string> out;
+  if (auto* o = h.obj(path)) roomtest::pressables(*o, out, "");
+  return out;
+}
 
 std::string countText(Level4& h, const std::string& path) {
   auto* t = h.obj(path);
@@ -297,6 +305,9 @@ struct Restored {
 
 TEST(Level4SceneRestore, BedsBoatsAndRopeComeBackFromTheFlags) {
   const std::vector<Restored> rows = {
+      // Untouched (item 30 taken changes none of them): frame 1 with its first control.
+      {{"temp30"}, "z15", "boaat_mc", 1},
+      {{"temp30"}, "z17", "boat_mc1", 1},
       {{"a21"}, "z17", "boat_mc1", 2},
       {{"a21", "b4"}, "z17", "boat_mc1", 3},
       {{"a21"}, "z16", "boat_mc1", 2},
@@ -324,6 +335,10 @@ TEST(Level4SceneRestore, BedsBoatsAndRopeComeBackFromTheFlags) {
     for (const char* f : r.flags) h.room->flags().set(f, true);
     h.go(r.view);
     EXPECT_EQ(h.frame(r.clip), r.frame) << r.clip << " on " << r.view << " from " << r.flags.back();
+    for (const std::string& c : pressablesUnder(h, r.clip)) {
+      EXPECT_TRUE(h.reaches(std::string(r.clip) + "." + c))
+          << c << " of " << r.clip << " on " << r.view;
+    }
     EXPECT_FALSE(h.blocked()) << r.clip << " on " << r.view << ": a rest frame lowers it";
   }
 }

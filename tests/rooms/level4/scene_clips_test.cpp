@@ -198,6 +198,7 @@ TEST(Level4SceneRestore, EachViewPutsItsClipsBackFromTheFlags) {
   const std::vector<const char*> door = {"a17", "a18", "a19", "a20"};
   const std::vector<const char*> keydoor = {"a36", "a37", "a38", "a39"};
   const std::vector<Restored> rows = {
+      {{"temp30"}, "z36", "baby_mc", 1},
       {{"a17"}, "z46", "door_mc", 2},
       {{"a17", "a18"}, "z46", "door_mc", 3},
       {{"a17", "a18", "a19"}, "z46", "door_mc", 4},
@@ -229,6 +230,10 @@ TEST(Level4SceneRestore, EachViewPutsItsClipsBackFromTheFlags) {
     for (const char* f : r.flags) h.room->flags().set(f, true);
     h.go(r.view);
     EXPECT_EQ(h.frame(r.clip), r.frame) << r.clip << " on " << r.view << " from " << r.flags.back();
+    for (const std::string& c : pressablesUnder(h, r.clip)) {
+      EXPECT_TRUE(h.reaches(std::string(r.clip) + "." + c))
+          << c << " of " << r.clip << " on " << r.view;
+    }
   }
 }
 
