@@ -8,6 +8,7 @@ from artlib import box, picture, place, rect, states
 PICKUP = "#b8860b"   # a pick-up spot
 CONTROL = "#1f5a8c"  # a hotspot that moves or works a clip
 TARGET = "#8c3b1f"   # a use target
+SHOWN = "#55606a"    # a picture of an item or a part: it takes no taps
 
 
 def control(name, x, y, caption, frames, w=200, h=64, fill=CONTROL):
@@ -37,26 +38,26 @@ def box_machine():
                 "Box machine: rack, second ball in", "Box machine: two chains hang down",
                 "Box machine: chains off, gears locked", "Box machine: gears out",
                 "Box machine: gears emptied"]
-    kids = [place("red", "L4Lamp", 190, 150, frames=4),
-            picture("stobj32", 270, 150, 110, 56, "32: note", frames=4),
-            control("btn_hit1", 20, 150, "button 1", [4, 7], w=150),
-            control("btn_hit2", 20, 150, "button 2", 8, w=150),
-            control("st_hit", 20, 150, "to the ball rack", 9),
-            control("st_hit2", 20, 150, "to the ball rack", 10),
-            control("st_hit1", 20, 150, "to the ball rack", 11),
-            place("chain1", "L4Chain", 220, 45, frames=12),
-            place("chain2", "L4Chain", 300, 45, frames=12),
-            control("chain_hit1", 20, 50, "pull chain 1", 12, w=180),
-            control("chain_hit2", 20, 130, "pull chain 2", 12, w=180),
-            control("chain_hit3", 390, 150, "to the ball rack", 12, w=160),
-            control("chain_hit4", 20, 150, "turn the gears", 13),
-            control("geat1", 20, 50, "gear 1", 14, w=150),
-            control("geat2", 20, 130, "gear 2", 14, w=150),
-            picture("stobj1", 190, 54, 110, 56, "1: item 1", frames=14),
-            picture("stobj3", 190, 134, 110, 56, "3: item 3", frames=14),
-            control("chn_hit", 390, 150, "to the ball rack", 14, w=160),
-            control("chn_hit1", 20, 150, "to the ball rack", 15)]
-    return states(560, 245, captions, children=kids, caption_on_top=True)
+    kids = [place("red", "L4Lamp", 180, 152, frames=4),
+            picture("stobj32", 250, 156, 110, 56, "32: note inside", frames=4, fill=SHOWN),
+            control("btn_hit1", 15, 150, "button 1", [4, 7], w=150),
+            control("btn_hit2", 15, 150, "button 2", 8, w=150),
+            control("st_hit", 15, 150, "to the ball rack", 9),
+            control("st_hit2", 15, 150, "to the ball rack", 10),
+            control("st_hit1", 15, 150, "to the ball rack", 11),
+            place("chain1", "L4Chain", 185, 40, frames=12),
+            place("chain2", "L4Chain", 262, 40, frames=12),
+            control("chain_hit1", 15, 45, "pull chain 1", 12, w=160),
+            control("chain_hit2", 15, 115, "pull chain 2", 12, w=160),
+            control("chain_hit3", 345, 160, "to the ball rack", 12, w=125),
+            control("chain_hit4", 15, 150, "turn the gears", 13),
+            control("geat1", 15, 45, "gear 1", 14, w=140),
+            control("geat2", 15, 115, "gear 2", 14, w=140),
+            picture("stobj1", 170, 49, 110, 56, "1: item 1", frames=14, fill=SHOWN),
+            picture("stobj3", 170, 119, 110, 56, "3: item 3", frames=14, fill=SHOWN),
+            control("chn_hit", 345, 160, "to the ball rack", 14, w=125),
+            control("chn_hit1", 15, 150, "to the ball rack", 15)]
+    return states(480, 235, captions, children=kids, caption_on_top=True)
 
 
 def box_closeup():
@@ -73,9 +74,10 @@ def fan():
     captions = (["Fan: bare, its socket empty", "Fan: first part in", "Fan",
                  "Fan: ready to start", "Fan", "Fan", "Fan"] +
                 [f"Fan: running (step {k} of 18)" for k in range(1, 19)] +
-                ["Fan: stopped, its switch ready"])
-    kids = [picture("ctton", 300, 50, 150, 50, "6: cotton fitted", frames=[2, 26], alpha=0),
-            picture("hand", 300, 110, 150, 50, "22: hand fitted", frames=[2, 26]),
+                ["Fan: stopped after its run"])
+    kids = [picture("ctton", 300, 50, 150, 50, "6: cotton fitted", frames=[2, 26], fill=SHOWN,
+                    alpha=0),
+            picture("hand", 300, 110, 150, 50, "22: hand fitted", frames=[2, 26], fill=SHOWN),
             control("fan_hit1", 20, 50, "cotton holder", 2, fill=TARGET),
             control("fan_hit2", 20, 125, "to the fan motor", 2),
             control("f_hit", 20, 90, "start the fan", 4, h=70),
@@ -88,7 +90,7 @@ def fan_part():
     captions = ["Fan top: still", "Fan top: moving", "Fan top: moving on", "Fan top: open",
                 "Fan top: empty"]
     kids = [control("fan_hit4", 8, 32, "to the fan top", 4, w=110, h=60),
-            picture("stobj18", 124, 34, 80, 56, "18: note", frames=4)]
+            picture("stobj18", 124, 34, 80, 56, "18: note", frames=4, fill=SHOWN)]
     return states(212, 100, captions, children=kids, caption_on_top=True, size=14, first=1)
 
 
@@ -100,17 +102,17 @@ def fan_motor():
 def fan_display():
     captions = (["Fan: bare", "Fan: parts fitted", "Fan", "Fan: ready", "Fan", "Fan",
                  "Fan"] + ["Fan: running"] * 18 + ["Fan: has run"])
-    kids = [picture("ctton", 8, 30, 110, 36, "cotton", frames=[2, 26]),
-            picture("hand", 124, 30, 110, 36, "hand", frames=[2, 26]),
-            place("baby1_mc1", "L4FanPartDisplay", 8, 74),
-            control("baby_hit1", 130, 106, "to the fan", 26, w=104, h=56)]
-    return states(242, 170, captions, children=kids, caption_on_top=True, size=14, first=5)
+    kids = [picture("ctton", 10, 34, 135, 40, "cotton fitted", frames=[2, 26], fill=SHOWN),
+            picture("hand", 155, 34, 135, 40, "hand fitted", frames=[2, 26], fill=SHOWN),
+            place("baby1_mc1", "L4FanPartDisplay", 10, 84),
+            control("baby_hit1", 150, 120, "to the fan", 26, w=140, h=60)]
+    return states(300, 200, captions, children=kids, caption_on_top=True, size=16, first=5)
 
 
 def fan_part_display():
     captions = ["top: still", "top: moving", "top: moving", "top: open", "top: empty"]
-    kids = [picture("stobj18", 8, 30, 96, 40, "18: note", frames=4)]
-    return states(112, 86, captions, children=kids, caption_on_top=True, size=12, first=1)
+    kids = [picture("stobj18", 8, 32, 110, 40, "18: note", frames=4, fill=SHOWN)]
+    return states(126, 100, captions, children=kids, caption_on_top=True, size=14, first=1)
 
 
 def add(symbols, view):
@@ -123,8 +125,9 @@ def add(symbols, view):
     symbols["L4FanMotor"] = fan_motor()
     symbols["L4FanDisplay"] = fan_display()
     symbols["L4FanPartDisplay"] = fan_part_display()
-    view("bg1", place("box_mc", "L4BoxMachine", 15, 340))
+    # Right of the hub's lower half: the door, the hole and item 23 lie left of it.
+    view("bg1", place("box_mc", "L4BoxMachine", 700, 340))
     view("z6", place("box_mc", "L4BoxCloseUp", 420, 120))
     view("z39", place("faan_mc", "L4Fan", 380, 70))
     view("z40", place("fan_mc", "L4FanMotor", 400, 120))
-    view("z1", place("faan_mc", "L4FanDisplay", 690, 70))
+    view("z1", place("faan_mc", "L4FanDisplay", 760, 80))
