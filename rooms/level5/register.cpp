@@ -1,11 +1,22 @@
 // Registers the level 5 room with its view scripts.
 #include "rooms/level5/register.h"
 
+#include "engine/pickup_spot.h"
 #include "rooms/level5/clips/box.h"
+#include "rooms/level5/clips/far_copies.h"
+#include "rooms/level5/clips/key.h"
+#include "rooms/level5/clips/lamp.h"
 #include "rooms/level5/clips/opener.h"
+#include "rooms/level5/clips/openers.h"
+#include "rooms/level5/clips/place.h"
+#include "rooms/level5/clips/power.h"
+#include "rooms/level5/clips/rat.h"
+#include "rooms/level5/clips/switch.h"
+#include "rooms/level5/clips/target_box.h"
 #include "rooms/level5/puzzles/so1.h"
 #include "rooms/level5/puzzles/so2.h"
 #include "rooms/level5/puzzles/so3.h"
+#include "rooms/level5/puzzles/so4.h"
 #include "rooms/level5/room.h"
 
 namespace rooms {
@@ -50,6 +61,27 @@ void registerLevel5(rt::ClassRegistry& classes) {
   classes.define<Level5Door>("Level5Door")
       .script(1, &Level5Door::closed)
       .script(3, &Level5Door::open);
+  // Scene clips.
+  Level5Place1::define(classes);
+  Level5Place2::define(classes);
+  Level5Rat::define(classes);
+  Level5Key::define(classes);
+  Level5TargetBox::define(classes);
+  Level5Power::define(classes);
+  Level5Drawer::define(classes);
+  Level5Cover::define(classes);
+  Level5Shelf::define(classes);
+  Level5Cabinet::define(classes);
+  Level5Switch::define(classes);
+  Level5ReturnSwitch::define(classes);
+  Level5Lamp::define(classes);
+  Level5ShortLight::define(classes);
+  Level5LongLight::define(classes);
+  Level5FarPlace2::define(classes);
+  Level5FarPower::define(classes);
+  classes.define<engine::PickupSpot>("Level5Pickup13");
+  classes.define<engine::PickupSpot>("Level5Pickup20");
+  classes.define<so4>("so4");
 }
 
 }  // namespace rooms

@@ -158,6 +158,9 @@ view("zoom5", pickup(4, 530, 280))
 view("zoom8", pickup(12, 200, 380))
 view("zoom10", pickup(11, 530, 280))
 
+import clips  # noqa: E402  (the scene clips and the grid puzzle)
+clips.add(SYMBOLS, view, ITEMS)
+
 # --- Room-wide children, in depth order --------------------------------------------------
 
 ROOM.append(box("back_btn", 10, 10, 120, 50, "back", fill="#444c5c", frames=ALL))
