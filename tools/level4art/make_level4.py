@@ -7,6 +7,7 @@ shapes.
     make_level4.py --check FILE   exits 1 when FILE differs from what would be written
 """
 import os
+import re
 import sys
 
 sys.dont_write_bytecode = True  # keep the source tree free of caches
@@ -277,6 +278,26 @@ ROOM.append(panel(9, 32, "note", [place("obj32", "L4Note32", -260, -150)]))
 ROOM.append({"name": "panel7", "at": [558.65, 1336.15],
              "look": [rect(700, 400, None, "#14281c", hit=False, x=-350, y=-200),
                       text("You are out of the workshop!", [-330, -40, 660, 60], 40)]})
+
+
+
+def name_items(node):
+    """Captions that only number an item ("7: item 7", "item 7") say what the item is."""
+    if isinstance(node, dict):
+        for key, value in node.items():
+            m = re.fullmatch(r"(?:(\d+): )?item (\d+)", value) if isinstance(value, str) else None
+            if key in ("caption", "text") and m and (m.group(1) in (None, m.group(2))):
+                n = int(m.group(2))
+                node[key] = caption(n) if m.group(1) else ITEMS[n]
+            else:
+                name_items(value)
+    elif isinstance(node, list):
+        for value in node:
+            name_items(value)
+
+
+name_items(SYMBOLS)
+name_items(ROOM)
 
 # The room's symbol is found by its name; it names its class once the game registers the
 # room, so that the game's artwork check passes meanwhile.
