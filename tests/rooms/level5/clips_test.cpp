@@ -58,6 +58,24 @@ TEST(Level5Clips, EachClipShowsTheStateItsFlagsGiveOnEveryEntry) {
   }
 }
 
+TEST(Level5Clips, EachUseTargetCanBeTappedUntilServed) {
+  const std::tuple<const char*, const char*, const char*> rows[] = {
+      {"bg1", "place1.hitstobj1", "use1"}, {"zoom13", "place2.hitstobj2", "use2"},
+      {"zoom12", "key.hitstobj4", ""},     {"zoom14", "rat.hitstobj5", "use5"},
+      {"zoom18", "box.hitstobj6", "use6"}, {"zoom19", "power.hitstobj8", "use8"}};
+  for (auto [view, target, served] : rows) {
+    SCOPED_TRACE(target);
+    Level5 g;
+    g.go(view);
+    EXPECT_TRUE(g.reaches(target));
+    EXPECT_TRUE(g.obj(target)->hand);
+    if (!*served) continue;
+    g.set({served});
+    g.go(view);
+    EXPECT_EQ(g.obj(target), nullptr);  // the served state shows no target
+  }
+}
+
 TEST(Level5Clips, TheShelfPicturesTheServedBoxAndSocket) {
   const std::pair<const char*, const char*> rows[] = {{"use6", "shelf.bo1"}, {"use7", "shelf.bo2"}};
   for (auto [flag, picture] : rows) {
