@@ -13,6 +13,7 @@
 #include "rooms/level4/clips/hole.h"
 #include "rooms/level4/clips/key_door.h"
 #include "rooms/level4/clips/panels.h"
+#include "rooms/level4/clips/ball_rack.h"
 #include "rooms/level4/clips/rope.h"
 #include "rooms/level4/clips/scene_kit.h"
 #include "rooms/level4/puzzles/balls.h"
@@ -100,6 +101,7 @@ void registerLevel4(rt::ClassRegistry& reg) {
   l4::ThirdBoat::define(reg);
   l4::SmallBoat::define(reg);
   l4::Rope::define(reg);
+  l4::BallRack::define(reg);
   // Far copies, each with the frames on which it pictures items.
   l4::Copy::define(reg, "L4HoleCopy", {6});
   l4::Copy::define(reg, "L4Steel", {2});

@@ -137,7 +137,18 @@ view("z3", place("puzzled4", "puzzled4", 120, 200))
 view("z5", pickup(24, 545, 250))
 view("z6", spot("n_hit1", 60, 120, "box corner"), target("steel_hit", 60, 250, "steel slot"))
 view("z8", pickup(30, 545, 250))
-view("z9", target("stl_hit", 120, 250, "ball rack"))
+SYMBOLS["L4BallRack"] = {"frames": 4, "looks": [
+    {"frames": f, "shapes": [rect(420, 300, None, PALETTE[(f + 5) % 12], hit=False),
+                             text(c, [10, 8, 400, 30], 22)]}
+    for f, c in enumerate(["ball rack: empty", "ball rack: ball in", "ball rack: raised",
+                           "ball rack: open"], start=1)],
+    "children": [box("s_hit", 110, 120, 200, 70, "push the ball", fill="#1f5a8c", frames=2),
+                 box("s_hit1", 110, 120, 200, 70, "lift the rack", fill="#1f5a8c", frames=3),
+                 box("s_hit2", 110, 200, 200, 70, "look behind", fill="#1f5a8c", frames=4),
+                 picture("chan1", 40, 60, 150, 40, "chain 1 pulled", frames=4, fill="#707070"),
+                 picture("chan2", 230, 60, 150, 40, "chain 2 pulled", frames=4,
+                         fill="#707070")]}
+view("z9", target("stl_hit", 120, 250, "ball slot"), place("ball_mc", "L4BallRack", 420, 120))
 view("z11", pickup(1, 545, 250))
 view("z12", pickup(3, 545, 250))
 view("z13", pickup(19, 545, 250))

@@ -56,6 +56,29 @@ TEST(Level4Views, SelfHidingHotspotsComeBack) {
   }
 }
 
+// The ball rack: item 23 sets it going, two presses raise it, its last frame shows the
+// chains pulled so far and leads to the clue view; "z9" restores it from the flags.
+TEST(Level4Views, TheBallRackLeadsToTheClueAndIsRestored) {
+  Level4 h;
+  h.give(23);
+  h.go("z9");
+  h.use(23, "stl_hit");
+  EXPECT_TRUE(h.flag("a8"));
+  h.tap("ball_mc.s_hit");
+  EXPECT_TRUE(h.flag("a9"));
+  h.set({"a13"});
+  h.tap("ball_mc.s_hit1");
+  EXPECT_TRUE(h.flag("a10"));
+  EXPECT_TRUE(h.shown("ball_mc.chan1"));
+  EXPECT_FALSE(h.shown("ball_mc.chan2"));
+  h.tap("ball_mc.s_hit2");
+  EXPECT_EQ(h.view(), "z10");
+  h.tap("back_btn");
+  EXPECT_EQ(h.frame("ball_mc"), 4);
+  EXPECT_FALSE(h.shown("stl_hit"));
+  EXPECT_TRUE(h.reaches("ball_mc.s_hit2")) << "the clue view can be seen again";
+}
+
 TEST(Level4Views, TheClueViewSetsItsFlagOnEntry) {
   Level4 h;
   EXPECT_FALSE(h.flag("a51"));
