@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "rooms/level4/puzzles/arrive.h"
 #include "rooms/level4/room.h"
 #include "runtime/runtime.h"
 
@@ -56,7 +57,7 @@ void cardfn1(engine::Room& room) {
     // The room's own delay: it outlives the board's view.
     room.delay(100, [&room] {
       room.flags().set("a42", true);
-      room.goView("z23");
+      arrive(room, "z23", &level4::z23);
     });
   }
 }
@@ -112,7 +113,7 @@ bool puzzled2::piecesRight() const {
 }
 
 void puzzled2::effect(engine::Room& room) {
-  room.goView("z23");
+  arrive(room, "z23", &level4::z23);
   if (auto* s = room.shell()) s->interAdFun();
 }
 
