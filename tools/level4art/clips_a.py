@@ -125,8 +125,8 @@ def add(symbols, view):
     symbols["L4FanMotor"] = fan_motor()
     symbols["L4FanDisplay"] = fan_display()
     symbols["L4FanPartDisplay"] = fan_part_display()
-    # Right of the hub's lower half: the door, the hole and item 23 lie left of it.
-    view("bg1", place("box_mc", "L4BoxMachine", 700, 340))
+    # The hub's lower left: the door, the hole, item 23 and the fish tank lie right of it.
+    view("bg1", place("box_mc", "L4BoxMachine", 15, 340))
     view("z6", place("box_mc", "L4BoxCloseUp", 420, 120))
     view("z39", place("faan_mc", "L4Fan", 380, 70))
     view("z40", place("fan_mc", "L4FanMotor", 400, 120))
