@@ -126,7 +126,7 @@ void registerLevel4(rt::ClassRegistry& reg) {
       .script(2, &l4::FishTank::unlocked)
       .script(3, &l4::FishTank::netIn)
       .script(9, &l4::FishTank::netOut);
-  for (const char* door : {"L4Door1", "L4Door2"})
+  for (const char* door : {"L4Door1", "L4Door2", "L4TankDoor2"})
     reg.define<l4::DrawerDoor>(door).script(2, &l4::DrawerDoor::opened);
   l4::Copy::define(reg, "L4FishTankCopy", {3});
   l4::Copy::define(reg, "L4DoorCopy1", {2});

@@ -25,7 +25,7 @@ def _picture(n, x, y, w=110, h=56):
 
 def _card_look(f, w, h, hit):
     if f == 7:
-        return [rect(w, h, "empty", "#30343c", hit=hit, size=18)]
+        return [rect(w, h, None, "#30343c", hit=hit), text("empty", [0, 6, w, 24], 16)]
     return [rect(w, h, None, PALETTE[(f * 2) % len(PALETTE)], hit=hit),
             text(str(f), [0, h * 0.2, w, h * 0.45], int(h * 0.4)),
             text(f"picture {f}", [0, h * 0.7, w, h * 0.2], max(10, int(h * 0.11)))]
@@ -56,7 +56,9 @@ def _card_views(view):
     for s in range(1, 7):
         x = 120 + (s - 1) * 160
         board.append(place(f"card{s}", "L4Card", x, 130))
-        board.append(box(f"cad{s}", x, 130, 130, 180, f"slot {s}", fill="#ffffff18"))
+        board.append({"name": f"cad{s}", "at": [x, 130],
+                      "look": [{"rect": [0, 0, 130, 180], "fill": "#ffffff14", "hit": True},
+                               text(f"slot {s}", [0, 150, 130, 26], 18)]})
     view("z25", *board, box("card_hit", 120, 400, 200, 70, "card puzzle", fill="#1f5a8c"),
          {"name": "board_hint", "at": [360, 400],
           "look": [text("a card on each slot: slot s wants picture s", [0, 0, 600, 60], 22)]})
@@ -94,6 +96,11 @@ def _doors(symbols):
     display = place("puzl", "L4CardDisplay", 25, 60)
     symbols["L4Door1"] = _door("first door", [_pickup(7, 45, 60), _pickup(8, 45, 130)])
     symbols["L4Door2"] = _door("second door", [_pickup(5, 45, 90)], [display])
+    # The tank's own second door shows where its board is worked, not the board itself.
+    symbols["L4TankDoor2"] = _door("second door", [_pickup(5, 45, 90)],
+                                   [{"name": "puzl", "at": [25, 60],
+                                     "look": [rect(150, 100, "card board (drawers)", "#1a1a20",
+                                                   hit=False, size=14)]}])
     symbols["L4DoorCopy1"] = _door("first door",
                                    [_picture(7, 45, 60), _picture(8, 45, 130)])
     symbols["L4DoorCopy2"] = _door("second door", [_picture(5, 45, 90)],
@@ -112,7 +119,8 @@ def _tank(symbols, view):
              for f, c in enumerate(TANK_STATES, start=1)]
     symbols["L4FishTank"] = {
         "frames": 9, "looks": looks,
-        "children": [place("door1", "L4Door1", 60, 270), place("door2", "L4Door2", 300, 270),
+        "children": [place("door1", "L4Door1", 60, 270),
+                     place("door2", "L4TankDoor2", 300, 270),
                      box("net_hit", 420, 80, 240, 80, "tank opening", fill="#8c3b1f", frames=2),
                      box("net_hit1", 420, 80, 240, 80, "pull the net", fill="#1f5a8c",
                          frames=[3, 8]),
@@ -133,7 +141,7 @@ def _tank(symbols, view):
         "children": [place("door1", "L4Door1", 40, 60), place("door2", "L4Door2", 300, 60)]}
     view("z29", place("fish_tank", "L4FishTank", 400, 90))
     view("z23", place("draw1_mc", "L4Drawers", 640, 90))
-    view("bg1", place("fish_tank", "L4FishTankCopy", 1005, 345))
+    view("bg1", place("fish_tank", "L4FishTankCopy", 380, 350))
 
 
 # --- Ball puzzle --------------------------------------------------------------------------

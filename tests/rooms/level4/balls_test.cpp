@@ -4,6 +4,7 @@
 // and release alone tests again; the solving release opens the first drawer door.
 #include "rooms/level4/puzzles/balls.h"
 
+#include "../monkey.h"
 #include "harness.h"
 
 namespace level4test {
@@ -164,6 +165,25 @@ TEST(Level4Balls, TheArtworkAgreesWithTheTable) {
       EXPECT_EQ(r.w, 18) << z;
       EXPECT_EQ(r.centre().x, 600 + h.obj("puzzled3." + z)->x) << z;
     }
+  }
+}
+
+// Random taps and drags over the puzzles' views, the balls dragged anywhere, with the cards
+// and the notes at hand: nothing breaks and the bar stays whole.
+TEST(Level4PuzzleMonkey, RandomPlayOnThePuzzlesKeepsTheBarWhole) {
+  for (unsigned seed : {7u, 8u}) {
+    Level4 h;
+    for (int n = 7; n <= 12; ++n) h.give(n);
+    h.give(20);
+    h.give(17);
+    h.set({"a51"});
+    roomtest::randomPlay(h, seed,
+                         {.steps = 1500,
+                          .views = {"z22", "z22", "z23", "z24", "z25", "z29", "z30", "bg1"},
+                          .dragFrom = engine::numbered("puzzled3.ball", 1, 8),
+                          .back = "back_btn",
+                          .pages = 5,
+                          .blocker = "stop_panel"});
   }
 }
 

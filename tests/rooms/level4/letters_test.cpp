@@ -147,10 +147,10 @@ TEST(Level4FishTank, AnOpenDoorIsOpenEverywhereAndHidesWhatWasTaken) {
   }
   // A shut door shows the card board's display and offers nothing.
   Level4 h;
-  h.go("z29");
-  EXPECT_EQ(h.frame("fish_tank.door2"), 1);
-  EXPECT_NE(h.obj("fish_tank.door2.puzl.card1"), nullptr);
-  EXPECT_EQ(h.obj("fish_tank.door1.stobj7"), nullptr);
+  h.go("z23");
+  EXPECT_EQ(h.frame("draw1_mc.door2"), 1);
+  EXPECT_EQ(h.frame("draw1_mc.door2.puzl.card1"), 7) << "an empty board";
+  EXPECT_EQ(h.obj("draw1_mc.door1.stobj7"), nullptr);
 }
 
 }  // namespace
