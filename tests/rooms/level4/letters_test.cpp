@@ -118,6 +118,41 @@ TEST(Level4FishTank, TheNetTakesSixPressesWithoutBackThenOffersItem29) {
   EXPECT_FALSE(h.shown("hit9"));
 }
 
+// What the tank, its copy on the hub and the drawer cabinet show by the flags.
+TEST(Level4FishTank, RestoredByTheFlags) {
+  struct Case {
+    const char* view;
+    std::vector<const char*> flags;
+    const char* clip;
+    int frame;
+    const char* hidden;  // a hotspot hidden by these flags, or nullptr
+    const char* shown;   // a hotspot still shown, or nullptr
+  };
+  const Case cases[] = {
+      {"z29", {}, "fish_tank", 1, nullptr, "fish_hit"},
+      {"z29", {"a16"}, "fish_tank", 2, "fish_hit", "fish_tank.net_hit"},
+      {"z29", {"a16", "b19", "a35"}, "fish_tank", 9, "fish_hit", "fish_tank.stobj29"},
+      {"z29", {"a32"}, "fish_tank.door1", 2, nullptr, "fish_tank.door1.stobj8"},
+      {"z29", {"a42"}, "fish_tank.door2", 2, nullptr, "fish_tank.door2.stobj5"},
+      {"bg1", {}, "fish_tank", 1, nullptr, "hit9"},
+      {"bg1", {"a16"}, "fish_tank", 2, "hit9", nullptr},
+      {"bg1", {"a16", "b19", "a35"}, "fish_tank", 3, "hit9", "fish_tank.stobj29"},
+      {"bg1", {"a32"}, "fish_tank.door1", 2, nullptr, "fish_tank.door1.stobj7"},
+      {"z23", {}, "draw1_mc.door1", 1, nullptr, "pzhit1"},
+      {"z23", {"a32"}, "draw1_mc.door1", 2, "pzhit1", "pzhit2"},
+      {"z23", {"a42"}, "draw1_mc.door2", 2, "pzhit2", "pzhit1"},
+  };
+  for (const Case& c : cases) {
+    Level4 h;
+    for (const char* f : c.flags) h.room->flags().set(f, true);
+    h.go(c.view);
+    const std::string what = std::string(c.view) + " " + c.clip;
+    EXPECT_EQ(h.frame(c.clip), c.frame) << what;
+    if (c.hidden) EXPECT_FALSE(h.shown(c.hidden)) << what;
+    if (c.shown) EXPECT_TRUE(h.shown(c.shown)) << what;
+  }
+}
+
 TEST(Level4FishTank, AnOpenDoorIsOpenEverywhereAndHidesWhatWasTaken) {
   struct Case {
     const char* flag;
