@@ -4,18 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "../monkey.h"
-#include "harness.h"
+#include "scene_checks.h"
 
 namespace level4test {
 namespace {
-
-// The controls under a clip that take presses, by their paths below it.
-std::vector<std::string> pressablesUnder(Level4& h, const std::string& path) {
-  std::vector<std::string> out;
-  if (auto* o = h.obj(path)) roomtest::pressables(*o, out, "");
-  return out;
-}
 
 std::string countText(Level4& h, const std::string& path) {
   auto* t = h.obj(path);
@@ -90,25 +82,40 @@ TEST(Level4Beds, TheCornerViewOffersTheSecondBedsPieceOnceItIsOpen) {
   EXPECT_FALSE(h.shown("bed_mc2.ctn2")) << "taken from the corner, gone from the bed too";
 }
 
+// A chain started by its rule: the view, the item and target, how long it runs, the flag its
+// resting frame sets, what it offers then, and the multi-use item it shows again (0 none).
+struct Chain {
+  const char* view;
+  int item;
+  const char* target;
+  double ms;
+  const char* flag;
+  const char* offered;
+  int shownItem;
+};
+
+const Chain kFirstBed{"z37", 13, "bedhit1", 2000, "a28", "bed_mc1.ctn1", 13};
+const Chain kSecondBed{"z38", 13, "bedhit2", 2000, "a27", "bed_mc2.ctn2", 13};
+const Chain kBigBoat{"z15", 15, "boaat_mc.boat_hit2", 1200, "a24", "boaat_mc.stobj25", 15};
+const Chain kThirdBoat{"z21", 15, "b_hit", 200, "a25", "boaat_mc1.stobj10", 0};
+
+// Item 32 in the bar (its note opens a close-up) and the chain started.
+void start(Level4& h, const Chain& c) {
+  h.give(c.item);
+  h.give(32);
+  if (std::string(c.view) == "z21") h.set({"b5"});  // the big boat took item 15 first
+  h.go(c.view);
+  if (std::string(c.view) == "z15") h.tap("boaat_mc.boathit2");
+  h.use(c.item, c.target);
+  ASSERT_TRUE(h.blocked()) << c.view;
+}
+
 // A close-up opened and closed while a chain runs leaves the blocker up: the player stays,
 // and the chain ends as it would have.
 TEST(Level4Chains, APanelOpenedAndClosedMidChainKeepsTheBlockerUp) {
-  struct Case {
-    const char* view;
-    int item;
-    const char* target;
-    double ms;
-    const char* flag;
-    const char* offered;
-  };
-  for (const Case& c : {Case{"z37", 13, "bedhit1", 2000, "a28", "bed_mc1.ctn1"},
-                        Case{"z21", 15, "b_hit", 200, "a25", "boaat_mc1.stobj10"}}) {
+  for (const Chain& c : {kFirstBed, kThirdBoat}) {
     Level4 h;
-    h.set({"b5"});
-    h.give(c.item);
-    h.give(32);
-    h.go(c.view);
-    h.use(c.item, c.target);
+    start(h, c);
     h.select(32);  // item 32's note opens over the view
     ASSERT_TRUE(h.room->panelOpen()) << c.view;
     h.tap("panel9.close9");
@@ -124,10 +131,7 @@ TEST(Level4Chains, APanelOpenedAndClosedMidChainKeepsTheBlockerUp) {
 // A chain resting while a close-up is open leaves the close-up covered until it closes.
 TEST(Level4Chains, ARestFrameNeverUncoversAnOpenPanel) {
   Level4 h;
-  h.give(13);
-  h.give(32);
-  h.go("z37");
-  h.use(13, "bedhit1");
+  start(h, kFirstBed);
   h.select(32);
   h.wait(2000);
   EXPECT_TRUE(h.flag("a28"));
@@ -140,25 +144,9 @@ TEST(Level4Chains, ARestFrameNeverUncoversAnOpenPanel) {
 // A chain whose view is left before it rests still finishes on the room: its flag, the
 // multi-use item's icon, the blocker gone; the view shows it at rest on return.
 TEST(Level4Chains, AChainLeftBeforeItRestsFinishesOnTheRoom) {
-  struct Case {
-    const char* view;
-    int item;
-    const char* target;
-    double ms;
-    const char* flag;
-    const char* offered;
-    int shownItem;  // the multi-use item shown again, 0 none
-  };
-  for (const Case& c : {Case{"z37", 13, "bedhit1", 2000, "a28", "bed_mc1.ctn1", 13},
-                        Case{"z38", 13, "bedhit2", 2000, "a27", "bed_mc2.ctn2", 13},
-                        Case{"z15", 15, "boaat_mc.boat_hit2", 1200, "a24", "boaat_mc.stobj25", 15},
-                        Case{"z21", 15, "b_hit", 200, "a25", "boaat_mc1.stobj10", 0}}) {
+  for (const Chain& c : {kFirstBed, kSecondBed, kBigBoat, kThirdBoat}) {
     Level4 h;
-    h.give(c.item);
-    if (std::string(c.view) == "z21") h.set({"b5"});
-    h.go(c.view);
-    if (std::string(c.view) == "z15") h.tap("boaat_mc.boathit2");
-    h.use(c.item, c.target);
+    start(h, c);
     h.wait(100);
     h.room->goView("z1");  // the room moves on while the chain runs
     h.wait(c.ms);
@@ -295,14 +283,6 @@ TEST(Level4Rope, HookedTiedAndPulledItLowersItemsThirteenAndTwenty) {
   }
 }
 
-// A clip put back from a set of flags on the entry of a view.
-struct Restored {
-  std::vector<const char*> flags;
-  const char* view;
-  const char* clip;
-  int frame;
-};
-
 TEST(Level4SceneRestore, BedsBoatsAndRopeComeBackFromTheFlags) {
   const std::vector<Restored> rows = {
       // Untouched (item 30 taken changes none of them): frame 1 with its first control.
@@ -330,17 +310,7 @@ TEST(Level4SceneRestore, BedsBoatsAndRopeComeBackFromTheFlags) {
       {{"a28"}, "z1", "bed_mc1", 2},
       {{"a27"}, "z42", "bed_mc2", 2},
   };
-  for (const Restored& r : rows) {
-    Level4 h;
-    for (const char* f : r.flags) h.room->flags().set(f, true);
-    h.go(r.view);
-    EXPECT_EQ(h.frame(r.clip), r.frame) << r.clip << " on " << r.view << " from " << r.flags.back();
-    for (const std::string& c : pressablesUnder(h, r.clip)) {
-      EXPECT_TRUE(h.reaches(std::string(r.clip) + "." + c))
-          << c << " of " << r.clip << " on " << r.view;
-    }
-    EXPECT_FALSE(h.blocked()) << r.clip << " on " << r.view << ": a rest frame lowers it";
-  }
+  expectRestores(rows);
 }
 
 }  // namespace

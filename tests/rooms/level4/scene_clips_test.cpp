@@ -3,18 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "../monkey.h"
-#include "harness.h"
+#include "scene_checks.h"
 
 namespace level4test {
 namespace {
-
-// What a clip shows no presses in: nothing under it has the hand cursor.
-std::vector<std::string> pressablesUnder(Level4& h, const std::string& path) {
-  std::vector<std::string> out;
-  if (auto* o = h.obj(path)) roomtest::pressables(*o, out, "");
-  return out;
-}
 
 TEST(Level4DoorLock, ThreeTurnsOfTheKeyOpenTheDoorOntoTheSecondHub) {
   Level4 h;
@@ -186,14 +178,6 @@ TEST(Level4Cradle, RockedOnceTheNoteIsReadWhichUsesItemTwentyOneUp) {
   EXPECT_FALSE(h.shown("baby_mc.baby_hit"));
 }
 
-// A clip put back from a set of flags on the entry of a view.
-struct Restored {
-  std::vector<const char*> flags;
-  const char* view;
-  const char* clip;
-  int frame;
-};
-
 TEST(Level4SceneRestore, EachViewPutsItsClipsBackFromTheFlags) {
   const std::vector<const char*> door = {"a17", "a18", "a19", "a20"};
   const std::vector<const char*> keydoor = {"a36", "a37", "a38", "a39"};
@@ -225,15 +209,40 @@ TEST(Level4SceneRestore, EachViewPutsItsClipsBackFromTheFlags) {
       {{"a40"}, "z39", "baby_mc", 2},
       {{"a40", "a41", "a43"}, "z39", "baby_mc", 4},
   };
-  for (const Restored& r : rows) {
+  expectRestores(rows);
+}
+
+// The pictures of items in far views and copies: shown until the item (or piece) is taken.
+TEST(Level4SceneRestore, FarPicturesHideWhatIsTaken) {
+  struct Picture {
+    std::vector<const char*> flags;  // the state that shows the picture
+    const char* taken;
+    const char* view;
+    const char* path;
+  };
+  const std::vector<Picture> rows = {
+      {{"temp30"}, "temp23", "bg1", "item23_mc.stobj23"},
+      {{"a34"}, "temp4", "bg1", "hole_mc.stobj4"},
+      {{"a15"}, "temp3", "z18", "steel_mc.stobj3"},
+      {{"a36", "a37", "a38", "a39"}, "temp21", "z1", "keydoor.stobj21"},
+      {{"a36", "a37", "a38", "a39"}, "temp22", "z33", "keydoor.stobj22"},
+      {{"a23", "a24"}, "temp25", "z1", "boaat_mc.stobj25"},
+      {{"a25"}, "temp10", "z1", "boaat_mc1.stobj10"},
+      {{"a21", "b4"}, "temp26", "z16", "boat_mc1.stobj26"},
+      {{"a21", "b4"}, "bt2", "z1", "boat_mc1.rope2"},
+      {{"b14", "b7", "a26"}, "temp13", "z1", "rope_mc.stobj13"},
+      {{"b14", "b7", "a26"}, "temp20", "z39", "rope_mc.stobj20"},
+      {{"a28"}, "t1", "z33", "bed_mc1.ctn1"},
+      {{"a27"}, "t2", "z37", "bed_mc2.ctn2"},
+  };
+  for (const Picture& p : rows) {
     Level4 h;
-    for (const char* f : r.flags) h.room->flags().set(f, true);
-    h.go(r.view);
-    EXPECT_EQ(h.frame(r.clip), r.frame) << r.clip << " on " << r.view << " from " << r.flags.back();
-    for (const std::string& c : pressablesUnder(h, r.clip)) {
-      EXPECT_TRUE(h.reaches(std::string(r.clip) + "." + c))
-          << c << " of " << r.clip << " on " << r.view;
-    }
+    for (const char* f : p.flags) h.room->flags().set(f, true);
+    h.go(p.view);
+    EXPECT_TRUE(h.shown(p.path)) << p.path << " on " << p.view;
+    h.room->flags().set(p.taken, true);
+    h.go(p.view);
+    EXPECT_FALSE(h.shown(p.path)) << p.path << " on " << p.view << " once " << p.taken;
   }
 }
 
