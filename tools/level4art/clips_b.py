@@ -85,17 +85,19 @@ def _open_key_door(presses):
         kids = [_shown("stobj21", 20, 50, 6, "21: note"), _shown("stobj22", 100, 50, 6, "22"),
                 _control("keydoor_hit1", 20, 100, 6, "look inside"),
                 _control("keydoor_hit2", 190, 100, 6, "to the cradle"),
-                place("baby_mc", "L4CradleCopy", 190, 170, frames=6, scale=[0.5, 0.5])]
+                place("baby_mc", "L4CradleCopy", 190, 170, frames=6, scale=[0.8, 0.8])]
         return _states(OPEN_KEYDOOR, 380, 280, kids)
-    kids = [_shown("stobj21", 10, 40, 6, "21"), _shown("stobj22", 90, 40, 6, "22"),
-            place("baby_mc", "L4CradleCopy", 10, 80, frames=6, scale=[0.4, 0.4])]
-    return _states(OPEN_KEYDOOR, 170, 120, kids)
+    kids = [_shown("stobj21", 10, 36, 6, "21"), _shown("stobj22", 10, 76, 6, "22"),
+            place("baby_mc", "L4CradleCopy", 90, 36, frames=6, scale=[0.55, 0.55])]
+    return _states(OPEN_KEYDOOR, 220, 150, kids)
 
 
 def _cradle(presses):
-    kids = ([_control("baby_hit", 110, 100, 1, "rock the cradle"),
-             _control("baby_hit1", 110, 100, 2, "rock it again")] if presses else [])
-    return _states(CRADLE, 380, 220, kids)
+    """The cradle of "z36" (presses) and its far picture (none)."""
+    if not presses:
+        return _states(CRADLE, 220, 110)
+    return _states(CRADLE, 380, 220, [_control("baby_hit", 110, 100, 1, "rock the cradle"),
+                                      _control("baby_hit1", 110, 100, 2, "rock it again")])
 
 
 # --- Beds -------------------------------------------------------------------------------------
@@ -210,10 +212,10 @@ def add(symbols, view):
     view("z36", place("baby_mc", "L4Cradle", 420, 150))
     view("z37", place("bed_mc1", "L4FirstBed", 380, 120),
          place("bed_mc2", "L4BedCopy2", 800, 400),
-         place("baby_mc", "L4CradleCopy", 800, 120, scale=[0.5, 0.5]))
+         place("baby_mc", "L4CradleCopy", 800, 120))
     view("z38", place("bed_mc2", "L4SecondBed", 380, 120))
     view("z42", place("bed_mc2", "L4BedCorner", 380, 120))
-    view("z39", place("baby_mc", "L4CradleCopy", 40, 400, scale=[0.5, 0.5]),
+    view("z39", place("baby_mc", "L4CradleCopy", 40, 400),
          place("rope_mc", "L4RopeCopy", 980, 420))
     # The boats and the rope.
     view("z15", place("boaat_mc", "L4BigBoat", 420, 150))
