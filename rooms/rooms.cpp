@@ -4,6 +4,7 @@
 #include "rooms/level1/register.h"
 #include "rooms/level2/register.h"
 #include "rooms/level3/register.h"
+#include "rooms/level4/register.h"
 #include "runtime/artwork.h"
 
 // Each room's folder (rooms/levelN/) declares its registration function in
@@ -23,6 +24,7 @@ const std::vector<RoomEntry>& entries() {
       {"level1", &registerLevel1},
       {"level2", &registerLevel2},
       {"level3", &registerLevel3},
+      {"level4", &registerLevel4},
   };
   return kRooms;
 }

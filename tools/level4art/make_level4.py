@@ -310,10 +310,19 @@ def name_items(node):
 name_items(SYMBOLS)
 name_items(ROOM)
 
-# The room's symbol is found by its name; it names its class once the game registers the
-# room, so that the game's artwork check passes meanwhile.
 SYMBOLS["level4"] = {"autoplay": True, "frames": len(VIEWS) + 1,
                      "labels": LABELS, "children": ROOM}
+
+# The symbols whose code the room registers under their own names: each names its class.
+CLASSED = {"level4", "puzzled1", "puzzled2", "puzzled3", "puzzled4", "puzzled5"} | {
+    "L4" + n for n in (
+        "BallRack BedCopy1 BedCopy2 BedCorner BigBoat BigBoatCopy Box24 Box4 BoxCloseUp "
+        "BoxMachine Cradle Door DoorCopy1 DoorCopy2 DoorLock Fan FanDisplay FanMotor FanPart "
+        "FanPartDisplay FirstBed FishTank FishTankCopy Hole HoleCopy Inside29 Item23 KeyDoor "
+        "KeyDoorCopy Note18 Note20 Note21 Note32 OpenKeyDoor Rope RopeCopy SecondBed SmallBoat "
+        "SmallBoatCopy Steel Stick25 ThirdBoat ThirdBoatCopy").split()}
+for name in CLASSED & SYMBOLS.keys():
+    SYMBOLS[name].setdefault("class", name)
 
 
 def main(argv):

@@ -1,18 +1,17 @@
-// Benchmarks of the level 4 room on the virtual clock: creating the room into its first hub,
-// and its busiest view change (a late entry of "bg1", with every flag set, where both
-// thumbnails are dealt and shown).
+// Benchmarks of the level 4 room on the virtual clock: creating the room into its first hub;
+// its busiest view change (a late entry of "bg1", with every flag set, where the box
+// machine runs through its states and both thumbnails and the card board are dealt); and
+// its walkthrough from the title screen to the result screen, whose wall time is set
+// against the simulated time it plays ("sim_per_wall").
 #include <benchmark/benchmark.h>
 
 #include "bench/room_bench.h"
 #include "engine/room.h"
-#include "rooms/level4/register.h"
 
 namespace {
 
 std::unique_ptr<rt::Runtime> level4Game(rt::FakeServices& fakes) {
-  auto r = roombench::game(fakes, WENDLOW_ASSETS);
-  rooms::registerLevel4(r->classes());  // not yet among the game's rooms
-  return r;
+  return roombench::game(fakes, WENDLOW_ASSETS);
 }
 
 void BM_CreateLevel4(benchmark::State& state) {
@@ -46,6 +45,12 @@ void BM_Level4LateHubEntry(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Level4LateHubEntry)->Unit(benchmark::kMicrosecond);
+
+void BM_Level4Walkthrough(benchmark::State& state) {
+  // The walkthrough's moves are those of the headless default seed.
+  roombench::playWalkthrough(state, WENDLOW_ASSETS, LEVEL4_WALKTHROUGH, 1);
+}
+BENCHMARK(BM_Level4Walkthrough)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
