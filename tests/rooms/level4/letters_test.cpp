@@ -148,8 +148,12 @@ TEST(Level4FishTank, RestoredByTheFlags) {
     h.go(c.view);
     const std::string what = std::string(c.view) + " " + c.clip;
     EXPECT_EQ(h.frame(c.clip), c.frame) << what;
-    if (c.hidden) EXPECT_FALSE(h.shown(c.hidden)) << what;
-    if (c.shown) EXPECT_TRUE(h.shown(c.shown)) << what;
+    if (c.hidden) {
+      EXPECT_FALSE(h.shown(c.hidden)) << what;
+    }
+    if (c.shown) {
+      EXPECT_TRUE(h.shown(c.shown)) << what;
+    }
   }
 }
 
