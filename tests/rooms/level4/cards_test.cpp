@@ -69,6 +69,21 @@ TEST(Level4CardBoard, ARightBoardInAnyOrderOpensTheDoor100msLater) {
   }
 }
 
+// A right board entered again (its door not yet open) moves on to the drawers at once.
+TEST(Level4CardBoard, ARightBoardEnteredMovesOnAtOnce) {
+  Level4 h;
+  for (int s = 1; s <= 6; ++s) {
+    h.room->flags().set("k" + std::to_string(kRight[s] - 6), true);
+    h.room->flags().set(rooms::l4::slotFlag(s, kRight[s] - 6), true);
+    h.room->flags().set("vd" + std::to_string(s), true);
+  }
+  h.go("z25");
+  EXPECT_TRUE(h.flag("a42"));
+  EXPECT_EQ(h.view(), "z23");
+  EXPECT_EQ(h.frame("draw1_mc.door2"), 2);
+  EXPECT_FALSE(h.shown("pzhit2"));
+}
+
 TEST(Level4CardBoard, AFullWrongBoardIsRedealtOnEveryEntryAndLeadsToThePuzzle) {
   Level4 h;
   giveCards(h);
