@@ -197,7 +197,7 @@ TEST(Level5Clips, Place2OpensInNineStepsBehindTheBlocker) {
 TEST(Level5Clips, AChainAtRestKeepsTheBlockerWhileAnotherReasonHolds) {
   Level5 g;
   g.go("zoom13");
-  rt::DisplayObject& other = *g.obj("backdrop_zoom13");
+  rt::DisplayObject& other = *g.room->bar();
   g.room->raiseBlocker("panel_stop_mc", other);
   serve(g, "use2", "place2", 2);
   g.wait(3000);
@@ -377,7 +377,7 @@ TEST(Level5Clips, FarCopiesTakeNoInputAndLeaveTheBlockerAlone) {
   Level5 g;
   g.set({"use2", "use8", "open3"});
   g.go("bg2");
-  rt::DisplayObject& other = *g.obj("backdrop_bg2");
+  rt::DisplayObject& other = *g.room->bar();  // a holder that outlives the views
   g.room->raiseBlocker("panel_stop_mc", other);
   g.go("bg2");
   EXPECT_EQ(g.frame("place2"), 11);
