@@ -10,7 +10,8 @@
 namespace level4test {
 namespace {
 
-// The hub's restore: the furthest state whose flags hold, and the control it leaves armed.
+// The hub's restore: the furthest state whose flags hold, the control it leaves armed, and
+// the hub hotspots the machine hides.
 TEST(Level4BoxMachine, TheHubRestoresTheFurthestStateWithItsControl) {
   struct Case {
     std::vector<const char*> flags;
@@ -53,6 +54,9 @@ TEST(Level4BoxMachine, TheHubRestoresTheFurthestStateWithItsControl) {
     h.go("bg1");
     EXPECT_EQ(h.frame("box_mc"), c.frame) << c.frame;
     EXPECT_EQ(h.shown("hit6"), c.frame < 5) << c.frame;
+    EXPECT_EQ(h.shown("hit5"), c.frame != 12) << c.frame;  // the chains hang in the way
+    EXPECT_EQ(h.shown("hit7"), c.frame < 13) << c.frame;
+    EXPECT_EQ(h.shown("hit10"), c.frame < 13) << c.frame;
     if (*c.control == 0) continue;
     EXPECT_TRUE(h.reaches(c.control)) << c.control;
     if (*c.leadsTo == 0) continue;
