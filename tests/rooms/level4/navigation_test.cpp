@@ -137,5 +137,32 @@ TEST(Level4Sweep, RowsRemoveTheirItemOnceAndTheBarStaysWhole) {
   }
 }
 
+// Eleven items fill three pages: both buttons start disabled, the next button follows the
+// first slot of the following page, and the previous button is disabled again on page 0.
+TEST(Level4Bar, ElevenItemsPageThroughThreePages) {
+  Level4 h;
+  EXPECT_TRUE(h.shown("next_hit") && h.shown("prev_hit"));
+  for (int n : {1, 2, 3, 5, 7, 8, 9, 10, 11, 12, 13}) h.give(n);
+  EXPECT_FALSE(h.shown("next_hit")) << "slot 6 holds an item";
+  EXPECT_DOUBLE_EQ(h.obj("next_inv")->alpha, 1);
+  h.tap("next_inv");
+  EXPECT_EQ(h.room->page(), 1);
+  EXPECT_FALSE(h.shown("prev_hit"));
+  EXPECT_FALSE(h.shown("next_hit")) << "slot 11 holds an item";
+  h.tap("next_inv");
+  EXPECT_EQ(h.room->page(), 2);
+  EXPECT_TRUE(h.shown("next_hit"));
+  EXPECT_DOUBLE_EQ(h.obj("next_inv")->alpha, 0.58);
+  EXPECT_TRUE(h.reaches("inventory.obj13"));
+  EXPECT_FALSE(h.reaches("inventory.obj12"));
+  h.tap("prev_inv");
+  h.tap("prev_inv");
+  EXPECT_EQ(h.room->page(), 0);
+  EXPECT_TRUE(h.shown("prev_hit"));
+  EXPECT_DOUBLE_EQ(h.obj("prev_inv")->alpha, 0.5);
+  EXPECT_TRUE(h.reaches("inventory.obj1"));
+  EXPECT_TRUE(barWhole(*h.room));
+}
+
 }  // namespace
 }  // namespace level4test

@@ -1,6 +1,7 @@
 // Level 4's views restored from the flags: the hub hotspots and use targets each view hides
 // once their work is done, item pictures hidden once taken, self-hiding hotspots back on
 // the next entry, and the clue view's flag.
+#include "../monkey.h"
 #include "harness.h"
 
 namespace level4test {
@@ -77,6 +78,36 @@ TEST(Level4Views, TheBallRackLeadsToTheClueAndIsRestored) {
   EXPECT_EQ(h.frame("ball_mc"), 4);
   EXPECT_FALSE(h.shown("stl_hit"));
   EXPECT_TRUE(h.reaches("ball_mc.s_hit2")) << "the clue view can be seen again";
+}
+
+// Every control a view offers on a first entry, and every control of every close-up, lies
+// clear of the others: a tap at its centre reaches it.
+TEST(Level4Views, EveryPressableControlCanBeReached) {
+  std::vector<std::string> labels = {"bg1", "z1"};
+  for (int n = 2; n <= 46; ++n) labels.push_back(std::string("z").append(std::to_string(n)));
+  for (const std::string& label : labels) {
+    Level4 h;
+    h.go(label);
+    std::vector<std::string> controls;
+    roomtest::pressables(*h.room, controls, "");
+    for (const std::string& c : controls) {
+      if (c.rfind("inventory.", 0) == 0 || c.rfind("panel", 0) == 0) continue;
+      EXPECT_TRUE(h.reaches(c)) << label << ": " << c;
+    }
+  }
+  for (int item : {4, 18, 20, 21, 24, 25, 29, 32}) {
+    Level4 h;
+    h.give(item);
+    h.select(item);
+    std::vector<std::string> controls;
+    roomtest::pressables(*h.room, controls, "");
+    const std::string open = h.openPanel() + ".";
+    for (const std::string& c : controls) {
+      if (c.rfind(open, 0) == 0) {
+        EXPECT_TRUE(h.reaches(c)) << item << ": " << c;
+      }
+    }
+  }
 }
 
 TEST(Level4Views, TheClueViewSetsItsFlagOnEntry) {
