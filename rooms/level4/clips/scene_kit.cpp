@@ -102,13 +102,12 @@ void SceneChain::rest() {
 std::function<void()> SceneChain::orphanRest() {
   level4* r = roomOf(*this);
   if (!r) return {};
-  // Runs on the room alone: `this` is gone by then, so the effects are taken as they are
-  // now, bound to the room.
-  std::function<void(level4&)> effects = [this](level4& room) { restRoom(room); };
+  // Runs once the clip has been discarded with its view: the clip object is kept alive for
+  // the call, and only its effects on the room run.
   std::shared_ptr<rt::DisplayObject> keep = shared_from_this();
-  return [r, keep, effects] {
+  return [r, keep, this] {
     r->lowerBlockers(*r);
-    effects(*r);
+    restRoom(*r);
   };
 }
 
