@@ -99,10 +99,10 @@ const Chain kSecondBed{"z38", 13, "bedhit2", 2000, "a27", "bed_mc2.ctn2", 13};
 const Chain kBigBoat{"z15", 15, "boaat_mc.boat_hit2", 1200, "a24", "boaat_mc.stobj25", 15};
 const Chain kThirdBoat{"z21", 15, "b_hit", 200, "a25", "boaat_mc1.stobj10", 0};
 
-// Item 32 in the bar (its note opens a close-up) and the chain started.
+// Item 20 in the bar (its note opens a close-up) and the chain started.
 void start(Level4& h, const Chain& c) {
   h.give(c.item);
-  h.give(32);
+  h.give(20);
   if (std::string(c.view) == "z21") h.set({"b5"});  // the big boat took item 15 first
   h.go(c.view);
   if (std::string(c.view) == "z15") h.tap("boaat_mc.boathit2");
@@ -116,9 +116,9 @@ TEST(Level4Chains, APanelOpenedAndClosedMidChainKeepsTheBlockerUp) {
   for (const Chain& c : {kFirstBed, kThirdBoat}) {
     Level4 h;
     start(h, c);
-    h.select(32);  // item 32's note opens over the view
+    h.select(20);  // item 20's note opens over the view
     ASSERT_TRUE(h.room->panelOpen()) << c.view;
-    h.tap("panel9.close9");
+    h.tap("panel3.close3");
     EXPECT_TRUE(h.blocked()) << c.view << ": the chain still holds the blocker";
     EXPECT_FALSE(h.reaches("back_btn")) << c.view;
     h.wait(c.ms);
@@ -132,11 +132,11 @@ TEST(Level4Chains, APanelOpenedAndClosedMidChainKeepsTheBlockerUp) {
 TEST(Level4Chains, ARestFrameNeverUncoversAnOpenPanel) {
   Level4 h;
   start(h, kFirstBed);
-  h.select(32);
+  h.select(20);
   h.wait(2000);
   EXPECT_TRUE(h.flag("a28"));
   EXPECT_TRUE(h.blocked()) << "the note is still open";
-  h.tap("panel9.close9");
+  h.tap("panel3.close3");
   EXPECT_FALSE(h.blocked());
   EXPECT_TRUE(h.reaches("bed_mc1.ctn1"));
 }
