@@ -204,17 +204,17 @@ def add(symbols, view):
          picture("chain", 720, 260, 200, 40, "chain", fill="#707070"),
          picture("stobj1", 960, 120, 110, 50, "1: item 1"),
          place("door_mc", "L4Door", 380, 340, scale=[0.9, 0.9]))
-    # The key door, opened, and the cradle behind it.
+    # The key door, opened, and the cradle behind it. The beds lie below item 16.
     view("z32", place("keydoor", "L4KeyDoor", 420, 120))
     view("z33", place("keydoor", "L4OpenKeyDoor", 420, 120),
          place("bed_mc1", "L4BedCopy1", 900, 400),
          picture("stobj19", 900, 300, 110, 50, "19: item 19"))
     view("z36", place("baby_mc", "L4Cradle", 420, 150))
-    view("z37", place("bed_mc1", "L4FirstBed", 380, 120),
+    view("z37", place("bed_mc1", "L4FirstBed", 360, 330),
          place("bed_mc2", "L4BedCopy2", 800, 400),
          place("baby_mc", "L4CradleCopy", 800, 120))
-    view("z38", place("bed_mc2", "L4SecondBed", 380, 120))
-    view("z42", place("bed_mc2", "L4BedCorner", 380, 120))
+    view("z38", place("bed_mc2", "L4SecondBed", 360, 330))
+    view("z42", place("bed_mc2", "L4BedCorner", 360, 330))
     view("z39", place("baby_mc", "L4CradleCopy", 40, 400),
          place("rope_mc", "L4RopeCopy", 980, 420))
     # The boats and the rope.

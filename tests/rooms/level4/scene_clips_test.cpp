@@ -246,6 +246,42 @@ TEST(Level4SceneRestore, FarPicturesHideWhatIsTaken) {
   }
 }
 
+// The scene clips are drawn over the views' own controls: none of them may hide one.
+TEST(Level4SceneLayout, NoSceneClipCoversAControlOfItsView) {
+  const std::vector<std::pair<const char*, std::vector<const char*>>> views = {
+      {"bg1", {"door_mc", "hole_mc", "item23_mc"}},
+      {"z1", {"boat_mc1", "boaat_mc", "boaat_mc1", "rope_mc", "bed_mc1", "bed_mc2", "keydoor"}},
+      {"z15", {"boaat_mc"}},
+      {"z16", {"boat_mc1"}},
+      {"z17", {"boat_mc1"}},
+      {"z18", {"hole_mc", "steel_mc", "chain", "door_mc"}},
+      {"z21", {"boaat_mc1"}},
+      {"z26", {"rope_mc"}},
+      {"z31", {"door_mc"}},
+      {"z32", {"keydoor"}},
+      {"z33", {"keydoor", "bed_mc1"}},
+      {"z36", {"baby_mc"}},
+      {"z37", {"bed_mc1", "bed_mc2", "baby_mc"}},
+      {"z38", {"bed_mc2"}},
+      {"z39", {"baby_mc", "rope_mc"}},
+      {"z42", {"bed_mc2"}},
+      {"z46", {"door_mc"}},
+  };
+  Level4 h;
+  for (const auto& [view, clips] : views) {
+    h.go(view);
+    for (const char* clip : clips) {
+      ASSERT_NE(h.obj(clip), nullptr) << clip << " on " << view;
+      const rt::Rect drawn = h.obj(clip)->boundsOnStage();
+      for (const auto& c : h.room->children()) {
+        if (!c->visible || !c->hand || c->name == clip) continue;
+        EXPECT_FALSE(drawn.intersects(c->boundsOnStage()))
+            << clip << " covers " << c->name << " on " << view;
+      }
+    }
+  }
+}
+
 TEST(Level4SceneRestore, TheCopiesTakeNoPresses) {
   Level4 h;
   h.set({"a36", "a37", "a38", "a39", "a40", "a41"});
