@@ -11,13 +11,13 @@ SPOT = "#1f5a8c"    # a hotspot that opens or moves something
 TARGET = "#8c3b1f"  # a use target inside a clip
 
 
-def _states(captions, w, h, children=(), first=0):
+def _states(captions, w, h, children=(), first=0, size=18):
     """A clip whose frames are states: each frame its own colour, its caption at the top."""
     looks = []
     for f, c in enumerate(captions, start=1):
         fill = PALETTE[(f + first) % len(PALETTE)]
         looks.append({"frames": f, "shapes": [rect(w, h, None, fill, hit=False),
-                                              text(c, [6, 4, w - 12, 26], 18)]})
+                                              text(c, [6, 4, w - 12, 26], size)]})
     return {"frames": len(captions), "looks": looks, "children": list(children)}
 
 
@@ -89,13 +89,13 @@ def _open_key_door(presses):
         return _states(OPEN_KEYDOOR, 380, 280, kids)
     kids = [_shown("stobj21", 10, 36, 6, "21"), _shown("stobj22", 10, 76, 6, "22"),
             place("baby_mc", "L4CradleCopy", 90, 36, frames=6, scale=[0.55, 0.55])]
-    return _states(OPEN_KEYDOOR, 220, 150, kids)
+    return _states(OPEN_KEYDOOR, 220, 150, kids, size=14)
 
 
 def _cradle(presses):
     """The cradle of "z36" (presses) and its far picture (none)."""
     if not presses:
-        return _states(CRADLE, 220, 110)
+        return _states(CRADLE, 220, 110, size=16)
     return _states(CRADLE, 380, 220, [_control("baby_hit", 110, 100, 1, "rock the cradle"),
                                       _control("baby_hit1", 110, 100, 2, "rock it again")])
 
@@ -114,7 +114,7 @@ def _bed_copy(k, w=170, h=110, pickable=False):
     """A bed seen from afar: its frame 2 is the bed at rest with the mattress up."""
     piece = (_piece(f"ctn{k}", 30, 50, 2, "cotton piece") if pickable
              else _shown(f"ctn{k}", 20, 40, 2, "cotton"))
-    return _states(["bed: made", "bed: mattress up"], w, h, [piece])
+    return _states(["bed: made", "bed: mattress up"], w, h, [piece], size=14 if w < 200 else 18)
 
 
 # --- Boats and rope ---------------------------------------------------------------------------
@@ -156,7 +156,7 @@ def _rope():
 
 
 def _copy(captions, kids, w=170, h=110):
-    return _states(captions, w, h, kids)
+    return _states(captions, w, h, kids, size=12)
 
 
 def add(symbols, view):
@@ -185,7 +185,7 @@ def add(symbols, view):
     symbols["L4Rope"] = _rope()
     symbols["L4BigBoatCopy"] = _copy(BIG_BOAT, [_shown("stobj25", 50, 50, 9, "25")])
     symbols["L4ThirdBoatCopy"] = _copy(THIRD_BOAT, [_shown("stobj10", 50, 50, 3, "10")])
-    symbols["L4SmallBoatCopy"] = _copy(SMALL_BOAT, [
+    symbols["L4SmallBoatCopy"] = _copy(["small boat: shut", "small boat: open", "small boat: lit"], [
         _shown("stobj11", 4, 34, 3, "11"), _shown("stobj12", 84, 34, 3, "12"),
         _shown("stobj17", 4, 72, 3, "17"), _shown("stobj26", 84, 72, 3, "26"),
         _shown("rope1", 4, 110, 3, "rope"), _shown("rope2", 84, 110, 3, "rope")], h=150)
