@@ -1,6 +1,7 @@
 // Registers the level 4 room with its view scripts.
 #include "rooms/level4/register.h"
 
+#include "rooms/level4/clips/ball_rack.h"
 #include "rooms/level4/clips/beds.h"
 #include "rooms/level4/clips/boats.h"
 #include "rooms/level4/clips/box_closeup.h"
@@ -13,7 +14,6 @@
 #include "rooms/level4/clips/hole.h"
 #include "rooms/level4/clips/key_door.h"
 #include "rooms/level4/clips/panels.h"
-#include "rooms/level4/clips/ball_rack.h"
 #include "rooms/level4/clips/rope.h"
 #include "rooms/level4/clips/scene_kit.h"
 #include "rooms/level4/puzzles/balls.h"
@@ -118,7 +118,7 @@ void registerLevel4(rt::ClassRegistry& reg) {
   l4::FanPart::define(reg);
   l4::FanMotor::define(reg);
   l4::FanDisplay::define(reg);
-  l4::FanPartDisplay::define(reg);
+  l4::Copy::define(reg, "L4FanPartDisplay", {4, 5});
   reg.define<l4::puzzled1>("puzzled1");
   reg.define<l4::puzzled2>("puzzled2");
   reg.define<l4::puzzled3>("puzzled3");

@@ -1,7 +1,5 @@
 #include "rooms/level4/clips/box_closeup.h"
 
-#include "engine/pickup_spot.h"
-
 namespace rooms::l4 {
 
 namespace {
@@ -18,8 +16,7 @@ void lamp(engine::PatternClip& box) {
 void BoxCloseUp::define(rt::ClassRegistry& reg) {
   auto b = reg.define<BoxCloseUp>("L4BoxCloseUp");
   b.script(3, &BoxCloseUp::unlocked);
-  b.script(4, std::function<void(BoxCloseUp&)>([](BoxCloseUp& c) { c.begin(5, kStepMs); }));
-  engine::bindChain(b, {{5, 6}, {6, 7}}, 7, kStepMs);
+  bindRun(b, 4, 7, kStepMs);
 }
 
 void BoxCloseUp::created() {
@@ -28,21 +25,19 @@ void BoxCloseUp::created() {
 }
 
 void BoxCloseUp::unlocked() {
-  rt::DisplayObject* hit = child("box_hit");
-  if (!hit) return;
-  hit->hand = true;
-  hit->on(rt::Ev::Down, "box_hitfn", [this](rt::PointerEvent& e) {
-    if (e.current) e.current->visible = false;
-    gotoAndStop(4);
-  });
+  press(*this, "box_hit", [this] { gotoAndStop(4); });
   if (flag("a7")) {
-    hit->visible = false;
+    if (auto* hit = child("box_hit")) hit->visible = false;
     gotoAndStop(7);
   }
 }
 
-void BoxCloseUp::arrived() {
-  engine::offerPickups(*this);
+void BoxCloseUp::restRoom(level4& room) {
+  room.flags().set("a7", true);
+}
+
+void BoxCloseUp::restClip() {
+  offerAll(*this);
   lamp(*this);
 }
 

@@ -2,12 +2,11 @@
 // the room's blocker and offers item 32.
 #pragma once
 
-#include "rooms/level4/clips/blocked_run.h"
-#include "runtime/registry.h"
+#include "rooms/level4/clips/scene_kit.h"
 
 namespace rooms::l4 {
 
-class BoxCloseUp : public BlockedRun {
+class BoxCloseUp : public SceneChain {
  public:
   static void define(rt::ClassRegistry& reg);
 
@@ -15,8 +14,8 @@ class BoxCloseUp : public BlockedRun {
 
  protected:
   void created() override;
-  const char* doneFlag() const override { return "a7"; }
-  void arrived() override;  // frame 7: open, item 32 offered
+  void restRoom(level4& room) override;  // frame 7: the box is open
+  void restClip() override;              // item 32 offered
 };
 
 }  // namespace rooms::l4

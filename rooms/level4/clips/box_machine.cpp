@@ -4,22 +4,13 @@
 #include <string>
 #include <tuple>
 #include <utility>
-#include <vector>
 
-#include "engine/display_copy.h"
 #include "engine/zoom_hotspot.h"
-#include "rooms/level4/room.h"
+#include "rooms/level4/clips/scene_kit.h"
 
 namespace rooms::l4 {
 
 namespace {
-
-// Gives `o` the hand cursor and `fn` on press, under the handler name `<name>fn`.
-void onPress(rt::DisplayObject* o, std::function<void()> fn) {
-  if (!o) return;
-  o->hand = true;
-  o->on(rt::Ev::Down, o->name + "fn", [fn = std::move(fn)](rt::PointerEvent&) { fn(); });
-}
 
 void showAt(rt::DisplayObject* o, int frame) {
   if (rt::Clip* c = o ? o->asClip() : nullptr) c->gotoAndStop(frame);
@@ -54,10 +45,13 @@ void BoxMachine::define(rt::ClassRegistry& reg) {
 
 void BoxMachine::opened() {
   // The first button moves the machine on one state a press, once the tiles are solved.
-  onPress(child("btn_hit1"), [this] {
-    if (flag("a3")) gotoAndStop(currentFrame() + 1);
-  });
-  engine::hideTaken(*this);
+  press(
+      *this, "btn_hit1",
+      [this] {
+        if (flag("a3")) gotoAndStop(currentFrame() + 1);
+      },
+      false);
+  hideAllTaken(*this);
   if (flag("a3")) showAt(child("red"), 2);
 }
 
@@ -68,7 +62,8 @@ void BoxMachine::pressed(int frame) {
 
 void BoxMachine::ready() {
   setFlag("a11");
-  onPress(child("btn_hit2"), [this] { gotoAndStop(9); });
+  press(
+      *this, "btn_hit2", [this] { gotoAndStop(9); }, false);
 }
 
 void BoxMachine::toRack(const char* hotspot) {
@@ -81,20 +76,22 @@ void BoxMachine::chains() {
   setShown(*r, "hit5", false);
   rt::DisplayObject* toRack = child("chain_hit3");
   if (toRack) toRack->visible = true;
-  onPress(toRack, [this] {
-    if (auto* h = child("chain_hit3")) h->visible = false;
+  press(*this, "chain_hit3", [this] {
     if (engine::Room* rm = room()) rm->goView("z9");
   });
   // Each chain pulled sets its flag; the second one pulled releases the machine.
   for (auto [hit, chain, pulled] :
        {std::tuple{"chain_hit1", "chain1", "a13"}, std::tuple{"chain_hit2", "chain2", "a14"}}) {
     const std::string chainName = chain, flagName = pulled;
-    onPress(child(hit), [this, chainName, flagName] {
-      if (auto* h = child("chain_hit3")) h->visible = false;
-      setFlag(flagName);
-      showAt(child(chainName), 2);
-      if (auto* l = dynamic_cast<level4*>(room())) l->funn();
-    });
+    press(
+        *this, hit,
+        [this, chainName, flagName] {
+          if (auto* h = child("chain_hit3")) h->visible = false;
+          setFlag(flagName);
+          showAt(child(chainName), 2);
+          if (level4* l = roomOf(*this)) l->funn();
+        },
+        false);
     if (flag(flagName)) {
       if (toRack) toRack->visible = false;
       showAt(child(chainName), 2);
@@ -114,7 +111,8 @@ void BoxMachine::released() {
   setShown(*r, "hit10", false);
   rt::DisplayObject* gearsOn = child("chain_hit4");
   if (gearsOn) gearsOn->visible = true;
-  onPress(gearsOn, [this] { gotoAndStop(14); });
+  press(
+      *this, "chain_hit4", [this] { gotoAndStop(14); }, false);
 }
 
 void BoxMachine::gears() {
@@ -122,7 +120,7 @@ void BoxMachine::gears() {
   engine::wireZoom(child("geat1"), {"z11", ""});
   engine::wireZoom(child("geat2"), {"z12", ""});
   engine::wireZoom(child("chn_hit"), {"z9", ""});
-  engine::hideTaken(*this);
+  hideAllTaken(*this);
 }
 
 }  // namespace rooms::l4

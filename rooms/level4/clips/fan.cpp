@@ -1,11 +1,8 @@
 #include "rooms/level4/clips/fan.h"
 
-#include <string>
 #include <vector>
 
-#include "engine/display_copy.h"
 #include "engine/zoom_hotspot.h"
-#include "rooms/level4/room.h"
 
 namespace rooms::l4 {
 
@@ -22,14 +19,6 @@ void setShown(rt::DisplayObject* o, bool shown) {
 
 void showAt(rt::DisplayObject* o, int frame) {
   if (rt::Clip* c = o ? o->asClip() : nullptr) c->gotoAndStop(frame);
-}
-
-// A use target of the clip, served by the room's scene handler.
-void useTarget(rt::DisplayObject* o) {
-  auto* room = dynamic_cast<level4*>(engine::roomOf(o));
-  if (!o || !room) return;
-  o->hand = true;
-  o->on(rt::Ev::Down, "hitobject", [room](rt::PointerEvent& e) { room->hitobject(e); });
 }
 
 }  // namespace
@@ -49,7 +38,7 @@ void Fan::define(rt::ClassRegistry& reg) {
 
 void Fan::fitted() {
   setShown(child("hand"), false);
-  useTarget(child("fan_hit1"));
+  usable(*this, "fan_hit1");
   engine::wireZoom(child("fan_hit2"), {"z40", "", true});
   if (flag("b17")) {
     setShown(child("fan_hit1"), false);
@@ -62,14 +51,14 @@ void Fan::fitted() {
 }
 
 void Fan::ready() {
-  rt::DisplayObject* start = child("f_hit");
-  if (!start) return;
-  start->hand = true;
-  start->on(rt::Ev::Down, "fanhit1fn", [this](rt::PointerEvent& e) {
-    if (!flag("a41")) return;  // the cradle has not been rocked yet
-    if (e.current) e.current->visible = false;
-    gotoAndStop(8);
-  });
+  press(
+      *this, "f_hit",
+      [this] {
+        if (!flag("a41")) return;  // the cradle has not been rocked yet
+        setShown(child("f_hit"), false);
+        gotoAndStop(8);
+      },
+      false);
 }
 
 void Fan::rocks() {
@@ -77,8 +66,12 @@ void Fan::rocks() {
   stepTo(13, kFastMs);
 }
 
-void Fan::arrived() {
-  useTarget(child("swt_hit"));
+void Fan::restRoom(level4& room) {
+  room.flags().set("a43", true);
+}
+
+void Fan::restClip() {
+  usable(*this, "swt_hit");
   if (flag("a44")) {
     setShown(child("swt_hit"), false);
     showAt(child("baby1_mc1"), 4);
@@ -89,13 +82,16 @@ void Fan::arrived() {
 
 void FanPart::define(rt::ClassRegistry& reg) {
   auto b = reg.define<FanPart>("L4FanPart");
-  b.script(2, std::function<void(FanPart&)>([](FanPart& p) { p.begin(3, kPartMs); }));
-  engine::bindChain(b, {{3, 4, kPartMs}}, 4);
+  bindRun(b, 2, 4, kPartMs);
 }
 
-void FanPart::arrived() {
+void FanPart::restRoom(level4& room) {
+  room.flags().set("a44", true);
+}
+
+void FanPart::restClip() {
   engine::wireZoom(child("fan_hit4"), {"z43", ""});
-  engine::hideTaken(*this);
+  hideAllTaken(*this);
 }
 
 // --- fan_mc ---

@@ -5,12 +5,11 @@
 #pragma once
 
 #include "engine/pattern_clip.h"
-#include "rooms/level4/clips/blocked_run.h"
-#include "runtime/registry.h"
+#include "rooms/level4/clips/scene_kit.h"
 
 namespace rooms::l4 {
 
-class Fan : public BlockedRun {
+class Fan : public SceneChain {
  public:
   static void define(rt::ClassRegistry& reg);
 
@@ -19,18 +18,18 @@ class Fan : public BlockedRun {
   void rocks();   // frame 12: the cradle moves with the fan
 
  protected:
-  const char* doneFlag() const override { return "a43"; }
-  void arrived() override;  // frame 26: the switch
+  void restRoom(level4& room) override;  // frame 26: the run is over
+  void restClip() override;              // the switch
 };
 
 // The part the fan's switch moves (`baby1_mc1`): two 300 ms steps, then it leads to "z43".
-class FanPart : public BlockedRun {
+class FanPart : public SceneChain {
  public:
   static void define(rt::ClassRegistry& reg);
 
  protected:
-  const char* doneFlag() const override { return "a44"; }
-  void arrived() override;  // frame 4: the way to "z43"
+  void restRoom(level4& room) override;  // frame 4: the part has moved
+  void restClip() override;              // the way to "z43"
 };
 
 // The motor of "z40" (`fan_mc`): item 22 fitted, it takes the room back to the fan.

@@ -20,9 +20,4 @@ void FanDisplay::ran() {
   engine::wireZoom(child("baby_hit1"), {"z39", ""});
 }
 
-void FanPartDisplay::define(rt::ClassRegistry& reg) {
-  auto b = reg.define<FanPartDisplay>("L4FanPartDisplay");
-  engine::bindCopyFrames(b, {2, 3, 4, 5});
-}
-
 }  // namespace rooms::l4

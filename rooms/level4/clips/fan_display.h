@@ -1,5 +1,6 @@
 // The fan assembly as the second hub "z1" shows it: it follows the fan's flags without
-// taking presses, but once the fan has run its hotspot leads to the fan's close-up.
+// taking presses, but once the fan has run its hotspot leads to the fan's close-up. Its
+// part `baby1_mc1` is a plain far copy (L4FanPartDisplay).
 #pragma once
 
 #include "engine/display_copy.h"
@@ -13,12 +14,6 @@ class FanDisplay : public engine::DisplayCopy {
 
   void fitted();  // frame 2: the cotton and the hand as fitted so far
   void ran();     // frame 26: the hotspot to "z39"
-};
-
-// The part of the display (`baby1_mc1`): hides the picture of item 18 once it is taken.
-class FanPartDisplay : public engine::DisplayCopy {
- public:
-  static void define(rt::ClassRegistry& reg);
 };
 
 }  // namespace rooms::l4
