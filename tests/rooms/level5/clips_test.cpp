@@ -194,17 +194,34 @@ TEST(Level5Clips, Place2OpensInNineStepsBehindTheBlocker) {
   EXPECT_TRUE(g.room->inBar(16));
 }
 
+// No chain's last frame hides the blocker outright: another reason (here one held for the
+// bar) keeps it shown past the rest, and the blocker goes with that reason.
 TEST(Level5Clips, AChainAtRestKeepsTheBlockerWhileAnotherReasonHolds) {
-  Level5 g;
-  g.go("zoom13");
-  rt::DisplayObject& other = *g.room->bar();
-  g.room->raiseBlocker("panel_stop_mc", other);
-  serve(g, "use2", "place2", 2);
-  g.wait(3000);
-  EXPECT_EQ(g.frame("place2"), 11);
-  EXPECT_TRUE(blocked(g));
-  g.room->lowerBlockers(other);
-  EXPECT_FALSE(blocked(g));
+  struct Chain {
+    const char* view;
+    std::vector<const char*> flags;
+    const char* clip;
+    int first;
+    double ms;
+  };
+  const Chain rows[] = {{"zoom13", {"use2"}, "place2", 2, 2700},
+                        {"zoom14", {"use5", "th15"}, "rat", 4, 1500},
+                        {"zoom12", {"use4"}, "key", 2, 900},
+                        {"bg1", {}, "df.l1.l", 2, 800}};
+  for (const Chain& c : rows) {
+    SCOPED_TRACE(c.clip);
+    Level5 g;
+    g.give(19);
+    g.go(c.view);
+    rt::DisplayObject& other = *g.room->bar();
+    g.room->raiseBlocker("panel_stop_mc", other);
+    for (const char* f : c.flags) g.set({f});
+    g.obj(c.clip)->asClip()->gotoAndPlay(c.first);
+    g.wait(c.ms);
+    EXPECT_TRUE(blocked(g));
+    g.room->lowerBlockers(other);
+    EXPECT_FALSE(blocked(g));
+  }
 }
 
 TEST(Level5Clips, TheRatOffersItem15ThenLeavesItem9) {
