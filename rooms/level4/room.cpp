@@ -110,11 +110,12 @@ void level4::funn() {
   if (auto* box = part("box_mc"); box && box->asClip()) box->asClip()->gotoAndStop(13);
 }
 
-void level4::oneOff(const std::string& hotspot, const std::string& label, bool hides) {
+void level4::oneOff(const std::string& hotspot, const std::string& label, bool hides,
+                    const std::string& handler) {
   rt::DisplayObject* o = part(hotspot);
   if (!o) return;
   o->hand = true;
-  o->on(rt::Ev::Down, hotspot + "fn", [this, o, label, hides](rt::PointerEvent&) {
+  o->on(rt::Ev::Down, handler, [this, o, label, hides](rt::PointerEvent&) {
     if (hides) o->visible = false;
     goView(label);
   });

@@ -123,8 +123,10 @@ class level4 : public engine::Room {
   static std::vector<std::string> namesProblems(const rt::Library& lib);
 
  private:
-  // A view's one-off hotspot: on press it hides itself when `hides`, and moves the room.
-  void oneOff(const std::string& hotspot, const std::string& label, bool hides);
+  // A view's one-off hotspot: on press (under `handler`) it hides itself when `hides`, and
+  // moves the room.
+  void oneOff(const std::string& hotspot, const std::string& label, bool hides,
+              const std::string& handler);
   void wirePickup(const std::string& name);
   void wireTarget(const std::string& name);
   // Hides the pictures `stobj<N>` of items already taken.

@@ -17,6 +17,7 @@ struct OneOff {
   const char* hotspot;
   const char* label;
   bool hides;
+  const char* handler = "";  // "": the hotspot's name followed by "fn"
 };
 struct CloseUp {
   const char* parent;
@@ -94,7 +95,7 @@ const std::map<std::string, CloseUp>& closeUps() {
          {{}, "draw1_mc.door2.puzl", level4::kBoard},
          {{"a42"}, "draw1_mc.door2", 2, "pzhit2"}}}},
       {"z24", {"z25"}},
-      {"z25", {"z23", {}, {}, {{"card_hit", "z24", false}}}},
+      {"z25", {"z23", {}, {}, {{"card_hit", "z24", false, "cardfn"}}}},
       {"z26",
        {"z1",
         {},
@@ -269,7 +270,10 @@ void level4::enterCloseUp(const std::string& label) {
   for (const char* t : v.targets) wireTarget(t);
   hideTaken(v.displays);
   if (!restore(v.restore)) return;
-  for (const OneOff& o : v.oneOffs) oneOff(o.hotspot, o.label, o.hides);
+  for (const OneOff& o : v.oneOffs) {
+    const std::string handler = *o.handler ? o.handler : std::string(o.hotspot) + "fn";
+    oneOff(o.hotspot, o.label, o.hides, handler);
+  }
 }
 
 void level4::bg1() {
