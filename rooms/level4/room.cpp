@@ -148,7 +148,8 @@ struct NameRule {
 // Numbered names the code reads back: a number outside its range would index nothing.
 constexpr NameRule kNumbered[] = {{"stobj", 1, 32}, {"obj", 1, 32},  {"pos", 1, 30}, {"hit", 1, 21},
                                   {"panel", 1, 9},  {"close", 1, 9}, {"card", 1, 6}, {"cad", 1, 6},
-                                  {"rope", 1, 2},   {"ctn", 1, 2},   {"f", 1, 16}};
+                                  {"rope", 1, 2},   {"ctn", 1, 2},   {"f", 1, 16},   {"c", 1, 6},
+                                  {"ball", 1, 8},   {"shit", 1, 8},  {"yhit", 1, 16}};
 
 void walk(const rt::Library& lib, const rt::Symbol& sym, const std::string& path,
           std::vector<std::string>& out, int depth) {

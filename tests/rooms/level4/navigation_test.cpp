@@ -16,7 +16,8 @@ TEST(Level4Load, NumbersOutsideTheirRangesStopTheLoadNamingTheClip) {
   rt.library().loadText(R"({"symbols": {
     "level4": {"class": "level4", "frames": 2, "labels": {"bg1": 2}, "children": [
       {"name": "stobj33", "frames": "bg1", "look": []},
-      {"name": "hit22", "frames": "bg1", "look": []}]}}})",
+      {"name": "hit22", "frames": "bg1", "look": []},
+      {"name": "ball9", "frames": "bg1", "look": []}]}}})",
                         "bad.json");
   std::vector<std::string> p = rooms::level4::namesProblems(rt.library());
   auto has = [&p](const std::string& s) {
@@ -27,6 +28,7 @@ TEST(Level4Load, NumbersOutsideTheirRangesStopTheLoadNamingTheClip) {
   };
   EXPECT_TRUE(has("stobj33: stobj number 33 is outside 1 .. 32"));
   EXPECT_TRUE(has("hit22: hit number 22 is outside 1 .. 21"));
+  EXPECT_TRUE(has("ball9: ball number 9 is outside 1 .. 8"));
   EXPECT_TRUE(has("the hub view \"z1\" is missing"));
 }
 
