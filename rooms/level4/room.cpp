@@ -1,6 +1,7 @@
 #include "rooms/level4/room.h"
 
 #include "common/random_number.h"
+#include "rooms/level4/clips/scene_controls.h"
 #include "rooms/level4/puzzles/cards.h"
 #include "rooms/level4/puzzles/tiles.h"
 #include "runtime/artwork.h"
@@ -186,6 +187,7 @@ std::vector<std::string> level4::namesProblems(const rt::Library& lib) {
   const rt::Symbol* room = lib.symbolOfClass("level4");
   if (!room) return {"the room's artwork \"level4\" is missing"};
   walk(lib, *room, "", out, 0);
+  l4::sceneControlProblems(lib, out);
   for (const char* v : {"bg1", "z1"}) {
     if (!room->frameOf(v)) out.push_back(std::string("the hub view \"") + v + "\" is missing");
   }

@@ -1,5 +1,6 @@
 // Level 4's door lock and door, hole, key door and cradle: each worked through its presses
 // and timed steps, each put back from the flags when its views are entered again.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,24 @@
 
 namespace level4test {
 namespace {
+
+// A scene clip whose artwork lacks a control it arms stops the load, naming the two.
+TEST(Level4SceneLoad, AMissingControlOfASceneClipStopsTheLoad) {
+  rt::FakeServices fakes{};
+  rt::Runtime rt(rt::makeFakeServices(&fakes));
+  rt.library().loadText(R"({"symbols": {
+    "level4": {"class": "level4", "frames": 3, "labels": {"bg1": 2, "z1": 3}},
+    "L4DoorLock": {"frames": 5, "children": [
+      {"name": "key_hit", "frames": 2, "look": []},
+      {"name": "key_hit1", "frames": 2, "look": []},
+      {"name": "key_hit2", "frames": 4, "look": []}]}}})",
+                        "bad.json");
+  const std::vector<std::string> p = rooms::level4::namesProblems(rt.library());
+  auto has = [&p](const std::string& s) { return std::find(p.begin(), p.end(), s) != p.end(); };
+  EXPECT_TRUE(has("L4DoorLock: key_hit1 is missing on frame 3"));
+  EXPECT_FALSE(has("L4DoorLock: key_hit is missing on frame 2"));
+  EXPECT_TRUE(has("L4Rope: no artwork"));
+}
 
 TEST(Level4DoorLock, ThreeTurnsOfTheKeyOpenTheDoorOntoTheSecondHub) {
   Level4 h;
