@@ -110,6 +110,24 @@ TEST(Level4Views, EveryPressableControlCanBeReached) {
   }
 }
 
+// Each entry pushes its view's fixed parent, however it was reached (by back too), and back
+// pops one: the stack grows on every re-entry of a close-up.
+TEST(Level4Views, TheBackStackGrowsOnEveryEntry) {
+  Level4 h;
+  h.tap("hit6");
+  h.tap("n_hit1");
+  EXPECT_EQ(h.view(), "z8");
+  EXPECT_EQ(h.room->backStack(), (std::vector<std::string>{"bg1", "bg1"}));
+  h.tap("back_btn");
+  EXPECT_EQ(h.view(), "bg1");
+  EXPECT_EQ(h.room->backStack(), std::vector<std::string>{"bg1"});
+  h.tap("hit9");
+  h.tap("pzhit1");
+  h.tap("back_btn");
+  h.tap("pzhit2");
+  EXPECT_EQ(h.room->backStack(), (std::vector<std::string>{"bg1", "bg1", "bg1", "z23"}));
+}
+
 TEST(Level4Views, TheClueViewSetsItsFlagOnEntry) {
   Level4 h;
   EXPECT_FALSE(h.flag("a51"));
