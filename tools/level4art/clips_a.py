@@ -31,33 +31,33 @@ def chain():
 
 def box_machine():
     captions = ["Box machine: dark", "Box machine: lamp panel lit",
-                "Box machine: steel bar in its slot", "Box machine: box open, button 1 ready",
-                "Box machine: button 1 pressed once", "Box machine: button 1 pressed twice",
-                "Box machine: button 1 pressed three times", "Box machine: button 2 ready",
-                "Box machine: the ball rack opens", "Box machine: rack, first ball in",
-                "Box machine: rack, second ball in", "Box machine: two chains hang down",
-                "Box machine: chains off, gears locked", "Box machine: gears out",
+                "Box machine: steel bar in", "Box machine: open, button 1 ready",
+                "Box machine: button 1 once", "Box machine: button 1 twice",
+                "Box machine: button 1 three times", "Box machine: button 2 ready",
+                "Box machine: the rack opens", "Box machine: rack, first ball",
+                "Box machine: rack, second ball", "Box machine: two chains hang",
+                "Box machine: chains off", "Box machine: gears out",
                 "Box machine: gears emptied"]
-    kids = [place("red", "L4Lamp", 180, 152, frames=4),
-            picture("stobj32", 250, 156, 110, 56, "32: note inside", frames=4, fill=SHOWN),
+    kids = [place("red", "L4Lamp", 175, 152, frames=4),
+            picture("stobj32", 240, 156, 110, 56, "32: note inside", frames=4, fill=SHOWN),
             control("btn_hit1", 15, 150, "button 1", [4, 7], w=150),
             control("btn_hit2", 15, 150, "button 2", 8, w=150),
             control("st_hit", 15, 150, "to the ball rack", 9),
             control("st_hit2", 15, 150, "to the ball rack", 10),
             control("st_hit1", 15, 150, "to the ball rack", 11),
-            place("chain1", "L4Chain", 185, 40, frames=12),
-            place("chain2", "L4Chain", 262, 40, frames=12),
-            control("chain_hit1", 15, 45, "pull chain 1", 12, w=160),
-            control("chain_hit2", 15, 115, "pull chain 2", 12, w=160),
-            control("chain_hit3", 345, 160, "to the ball rack", 12, w=125),
+            place("chain1", "L4Chain", 175, 40, frames=12),
+            place("chain2", "L4Chain", 260, 40, frames=12),
+            control("chain_hit1", 15, 40, "pull chain 1", 12, w=145, h=54),
+            control("chain_hit2", 15, 102, "pull chain 2", 12, w=145, h=54),
+            control("chain_hit3", 15, 164, "to the ball rack", 12, w=145, h=56),
             control("chain_hit4", 15, 150, "turn the gears", 13),
-            control("geat1", 15, 45, "gear 1", 14, w=140),
-            control("geat2", 15, 115, "gear 2", 14, w=140),
-            picture("stobj1", 170, 49, 110, 56, "1: item 1", frames=14, fill=SHOWN),
-            picture("stobj3", 170, 119, 110, 56, "3: item 3", frames=14, fill=SHOWN),
-            control("chn_hit", 345, 160, "to the ball rack", 14, w=125),
+            control("geat1", 15, 40, "gear 1", 14, w=145, h=54),
+            control("geat2", 15, 102, "gear 2", 14, w=145, h=54),
+            picture("stobj1", 175, 44, 110, 50, "1: item 1", frames=14, fill=SHOWN),
+            picture("stobj3", 175, 106, 110, 50, "3: item 3", frames=14, fill=SHOWN),
+            control("chn_hit", 15, 164, "to the ball rack", 14, w=145, h=56),
             control("chn_hit1", 15, 150, "to the ball rack", 15)]
-    return states(480, 235, captions, children=kids, caption_on_top=True)
+    return states(360, 235, captions, children=kids, caption_on_top=True, size=17)
 
 
 def box_closeup():
@@ -125,7 +125,7 @@ def add(symbols, view):
     symbols["L4FanMotor"] = fan_motor()
     symbols["L4FanDisplay"] = fan_display()
     symbols["L4FanPartDisplay"] = fan_part_display()
-    # The hub's lower left: the door, the hole, item 23 and the fish tank lie right of it.
+    # The hub's lower left: the fish tank, the door, the hole and item 23 lie right of it.
     view("bg1", place("box_mc", "L4BoxMachine", 15, 340))
     view("z6", place("box_mc", "L4BoxCloseUp", 420, 120))
     view("z39", place("faan_mc", "L4Fan", 380, 70))
