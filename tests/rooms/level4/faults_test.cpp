@@ -24,16 +24,21 @@ const std::vector<ChainCase>& chains() {
   return kCases;
 }
 
+// The chain started by its item, with item 20 (a note) in the bar to open meanwhile.
+void startChain(Level4& h, const ChainCase& c) {
+  for (const char* f : c.flags) h.room->flags().set(f, true);
+  h.give(c.item);
+  h.give(20);
+  h.go(c.view);
+  h.use(c.item, c.target);
+}
+
 // A close-up opened and closed during the chain: the views stay covered, so the player
 // cannot leave; the chain rests and offers its item.
 TEST(Level4Faults, ClosingACloseUpDuringAChainKeepsTheViewsCovered) {
   for (const ChainCase& c : chains()) {
     Level4 h;
-    for (const char* f : c.flags) h.room->flags().set(f, true);
-    h.give(c.item);
-    h.give(20);
-    h.go(c.view);
-    h.use(c.item, c.target);
+    startChain(h, c);
     ASSERT_TRUE(h.blocked()) << c.view;
     h.select(20);
     EXPECT_EQ(h.openPanel(), "panel3");
@@ -52,11 +57,7 @@ TEST(Level4Faults, ClosingACloseUpDuringAChainKeepsTheViewsCovered) {
 TEST(Level4Faults, AChainsRestNeverUncoversAnOpenCloseUp) {
   for (const ChainCase& c : chains()) {
     Level4 h;
-    for (const char* f : c.flags) h.room->flags().set(f, true);
-    h.give(c.item);
-    h.give(20);
-    h.go(c.view);
-    h.use(c.item, c.target);
+    startChain(h, c);
     h.select(20);
     h.wait(c.chainMs);
     EXPECT_TRUE(h.flag(c.restFlag)) << c.view;
@@ -72,10 +73,7 @@ TEST(Level4Faults, AChainsRestNeverUncoversAnOpenCloseUp) {
 TEST(Level4Faults, AChainLeftBehindStillFinishes) {
   for (const ChainCase& c : chains()) {
     Level4 h;
-    for (const char* f : c.flags) h.room->flags().set(f, true);
-    h.give(c.item);
-    h.go(c.view);
-    h.use(c.item, c.target);
+    startChain(h, c);
     h.room->goView("z1");
     h.wait(c.chainMs);
     EXPECT_TRUE(h.flag(c.restFlag)) << c.view;
