@@ -73,6 +73,11 @@ class level5 : public engine::Room {
   // The door's success step: open1, the door shown open if it is on screen, the advert.
   void doorOpened();
 
+  // The lamp hotspots of "bg1": before the power is on, sh1 lights the five wall lamps
+  // sha1 .. sha5 and sh2 the five lamps of the lamp cabinet df.
+  void zsss1();
+  void zsss2();
+
   // --- Views (views.cpp): one entry function per view label ---
   void bg1();
   void bg2();

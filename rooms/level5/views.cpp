@@ -28,10 +28,37 @@ void level5::pickup(const std::string& path) {
     o->visible = false;
 }
 
+namespace {
+
+// Plays the light `l` of each lamp from its frame 2.
+void playLights(engine::Room& room, const char* lamps) {
+  for (int k = 1; k <= 5; ++k) {
+    auto* o = room.part(lamps + std::to_string(k) + ".l");
+    if (rt::Clip* light = o ? o->asClip() : nullptr) light->gotoAndPlay(2);
+  }
+}
+
+}  // namespace
+
+void level5::zsss1() {
+  if (!open3) playLights(*this, "sha");
+}
+
+void level5::zsss2() {
+  if (!open3) playLights(*this, "df.l");
+}
+
 void level5::bg1() {
   currentbg("bg1");
   enterHub("bg1");
   oneOff("zss1", "zoom3");
+  for (auto [hotspot, handler] : {std::pair{"sh1", &level5::zsss1}, {"sh2", &level5::zsss2}}) {
+    if (auto* o = part(hotspot)) {
+      o->hand = true;
+      o->on(rt::Ev::Click, hotspot, [this, handler](rt::PointerEvent&) { (this->*handler)(); });
+      if (open3) o->visible = false;
+    }
+  }
 }
 
 void level5::bg2() {

@@ -80,6 +80,8 @@ def add(symbols, view, items):
         [hotspot("zs651", 80, 150, 200, 120, "open the cabinet (needs power)", frames=1),
          hotspot("zs65", 80, 150, 200, 120, "passage: go through", frames=2)], first=3)
     view("bg1", place("place1", "Level5Place1", 60, 90),
+         hotspot("sh1", 560, 490, 250, 80, "flick the wall lamps"),
+         hotspot("sh2", 850, 490, 250, 80, "flick the cabinet lamps"),
          place("df", "Level5Lamp", 800, 90),
          *[place(f"sha{k}", "L5ShortLamp", 40 + (k - 1) * 100, 475) for k in range(1, 6)])
 

@@ -365,29 +365,44 @@ TEST(Level5Clips, TheLampCabinetOpensOnlyWithThePowerOnAndLeadsToTheAlcove) {
   EXPECT_EQ(g.view(), "zoom20");
 }
 
-TEST(Level5Clips, AShortLightFlashesFor200ms) {
+TEST(Level5Clips, TheWallLampsFlashFor200ms) {
   Level5 g;
-  g.obj("sha3.l")->asClip()->gotoAndPlay(2);
-  EXPECT_EQ(g.frame("sha3.l"), 2);
+  g.tap("sh1");
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(g.frame("sha" + std::to_string(k) + ".l"), 2);
+  EXPECT_EQ(g.frame("df.l1.l"), 1);
   EXPECT_FALSE(blocked(g));
   g.wait(199);
   EXPECT_EQ(g.frame("sha3.l"), 2);
   g.wait(1);
-  EXPECT_EQ(g.frame("sha3.l"), 1);
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(g.frame("sha" + std::to_string(k) + ".l"), 1);
 }
 
-TEST(Level5Clips, ALongLightBlocksTheViewWhileItPlays) {
+TEST(Level5Clips, TheCabinetLampsBlockTheViewWhileTheyPlay) {
   Level5 g;
-  for (int k = 1; k <= 5; ++k) g.obj("df.l" + std::to_string(k) + ".l")->asClip()->gotoAndPlay(2);
+  g.tap("sh2");
+  EXPECT_EQ(g.frame("sha1.l"), 1);
   EXPECT_TRUE(blocked(g));
   EXPECT_FALSE(g.reaches("zss1"));
   g.rt->advanceFrames(21);
-  EXPECT_EQ(g.frame("df.l1.l"), 23);
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(g.frame("df.l" + std::to_string(k) + ".l"), 23);
   EXPECT_TRUE(blocked(g));
   g.rt->advanceFrames(1);  // frame 24 rests and goes dark
-  EXPECT_EQ(g.frame("df.l1.l"), 1);
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(g.frame("df.l" + std::to_string(k) + ".l"), 1);
   EXPECT_FALSE(blocked(g));
   EXPECT_TRUE(g.reaches("zss1"));
+}
+
+TEST(Level5Clips, WithThePowerOnTheLampHotspotsAreGoneAndLightNothing) {
+  Level5 g;
+  g.set({"open3"});
+  g.go("bg1");
+  EXPECT_FALSE(g.shown("sh1"));
+  EXPECT_FALSE(g.shown("sh2"));
+  g.room->zsss1();
+  g.room->zsss2();
+  EXPECT_EQ(g.frame("sha1.l"), 1);
+  EXPECT_EQ(g.frame("df.l1.l"), 1);
+  EXPECT_FALSE(blocked(g));
 }
 
 TEST(Level5Clips, FarCopiesTakeNoInputAndLeaveTheBlockerAlone) {
