@@ -3,6 +3,7 @@
 // the puzzle is gone, as it last showed it); every passing test is a success.
 #include <array>
 
+#include "rooms/level5/puzzles/so4.h"
 #include "tests/rooms/level5/harness.h"
 
 namespace level5test {
@@ -101,6 +102,31 @@ TEST_F(GridTest, APendingTestOfAGonePuzzleReadsItsLastFigure) {
     h.wait(300);
     EXPECT_EQ(h.flag("open4"), right);
     EXPECT_EQ(h.shell->count("interAdFun"), right ? 3 : 0);  // each press's test
+  }
+}
+
+// The success moves close-up 3's content clip from the grid to item 6, and never back from
+// a later stage (item 6 taken, the hotspot clicked) when a second test passes late.
+TEST(Level5Grid, ASuccessOpensTheContentClipOnlyFromTheGrid) {
+  const std::pair<int, int> rows[] = {{1, 2}, {2, 2}, {4, 4}, {5, 5}};
+  for (auto [before, after] : rows) {
+    SCOPED_TRACE(before);
+    Level5 g;
+    rt::Clip* content = g.obj("panel3_mc.puz1") ? g.obj("panel3_mc.puz1")->asClip() : nullptr;
+    if (!content) {  // a stand-in until the close-up is drawn: any clip of six frames or more
+      auto panel = std::make_shared<rt::Clip>();
+      panel->name = "panel3_mc";
+      auto puz = g.rt->create("L5Wheel");
+      puz->name = "puz1";
+      panel->addChild(puz);
+      g.room->addChild(panel);
+      content = puz.get();
+    }
+    content->gotoAndStop(before);
+    rooms::so4::bv(*g.room, {3, 4, 4});
+    EXPECT_TRUE(g.flag("open4"));
+    EXPECT_EQ(content->currentFrame(), after);
+    EXPECT_EQ(g.shell->count("interAdFun"), 1);
   }
 }
 
