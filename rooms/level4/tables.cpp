@@ -57,19 +57,22 @@ Effect steps(std::vector<Effect> all) {
 const Effect sweep = sweepNow;
 const Effect ad = advert;
 
-// A rule of hitobject: decided by the item, the view shown and the flags, never by the
-// target pressed; each fires once, its use flag still clear.
-R scene(int rule, int item, const char* view, engine::Condition more = {}) {
+// Rule K fires only while its use flag b<K> is clear, and sets it.
+R once(int rule, R row, engine::Condition more) {
   const std::string flag = "b" + std::to_string(rule);
   more.push_back("!" + flag);
-  return R::at(item, level4::kScene).alsoInView(view).needs(std::move(more)).serves(flag);
+  return row.needs(std::move(more)).serves(flag);
+}
+
+// A rule of hitobject: decided by the item, the view shown and the flags, never by the
+// target pressed.
+R scene(int rule, int item, const char* view, engine::Condition more = {}) {
+  return once(rule, R::at(item, level4::kScene).alsoInView(view), std::move(more));
 }
 
 // A rule of a target inside a close-up: the panel being open is its view.
 R panelRule(int rule, int item, int handler, engine::Condition more = {}) {
-  const std::string flag = "b" + std::to_string(rule);
-  more.push_back("!" + flag);
-  return R::at(item, handler).needs(std::move(more)).serves(flag);
+  return once(rule, R::at(item, handler), std::move(more));
 }
 
 // Rows in the order the handlers test them.
