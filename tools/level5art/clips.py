@@ -132,7 +132,7 @@ def add(symbols, view, items):
                                     take(16, 165, 170, frames=11)], first=2)
     view("zoom13", place("place2", "Level5Place2", 360, 110))
 
-    carrier = {"name": "rat", "frames": 3,
+    carrier = {"name": "rat", "frames": 3, "at": [170, 140],
                "look": [rect(220, 130, None, "#6b5a4a", hit=False),
                         text("the rat carries", [0, 6, 220, 24], 16)],
                "children": [take(15, 35, 50)]}
