@@ -19,12 +19,9 @@ void Level5Key::turn() {
   if (!r) return;
   const int f = currentFrame();
   if (f == 2) l5::block(*this);
-  const double ms = r->config().stepMs;
-  // Gone before a step: the rest of the chain runs on the room's clock, in the time the
-  // steps still to come would have taken.
-  const double left = (kLast - f) * ms;
+  // The chain is the room's: gone before a step, the key still turns on the room's clock.
   r->stepDelay(
-      *this, ms,
+      *this, r->config().stepMs,
       [this, f, r] {
         if (f < kLast) {
           gotoAndStop(f + 1);
@@ -32,7 +29,8 @@ void Level5Key::turn() {
           turned(*r, this);
         }
       },
-      [r, left] { r->delay(left, [r] { turned(*r, nullptr); }); }, engine::Owner::Room);
+      l5::endLater(*this, kLast + 1, [](engine::Room& room) { turned(room, nullptr); }),
+      engine::Owner::Room);
 }
 
 void Level5Key::turned(engine::Room& room, const rt::DisplayObject* key) {

@@ -58,4 +58,8 @@ void Level5Place2::onRest() {
   engine::offerPickups(*this);
 }
 
+std::function<void()> Level5Place2::orphanRest() {
+  return l5::endLater(*this, kPlace2Open, [](engine::Room& r) { r.lowerBlockers(r); });
+}
+
 }  // namespace rooms

@@ -24,6 +24,10 @@ class Level5Place2 : public engine::UseTarget {
 
  protected:
   void onRest() override;  // frame 11: item 16 offered
+  // The chain is the room's: with the clip gone, its blocker still goes when it would have
+  // opened.
+  engine::Owner owner() const override { return engine::Owner::Room; }
+  std::function<void()> orphanRest() override;
 };
 
 }  // namespace rooms

@@ -46,4 +46,9 @@ void Level5Rat::onRest() {
   engine::offerPickups(*this);
 }
 
+std::function<void()> Level5Rat::orphanRest() {
+  if (currentFrame() < 4) return {};  // the first step holds no blocker
+  return l5::endLater(*this, kGone, [](engine::Room& r) { r.lowerBlockers(r); });
+}
+
 }  // namespace rooms

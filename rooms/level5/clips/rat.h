@@ -18,6 +18,10 @@ class Level5Rat : public engine::UseTarget {
 
  protected:
   void onRest() override;  // frame 9: item 9 offered
+  // The chain is the room's: with the clip gone, the blocker of its run still goes when the
+  // rat would have left.
+  engine::Owner owner() const override { return engine::Owner::Room; }
+  std::function<void()> orphanRest() override;
 };
 
 }  // namespace rooms

@@ -19,6 +19,14 @@ std::vector<engine::Step> plainSteps(int from, int to) {
   return out;
 }
 
+std::function<void()> endLater(engine::PatternClip& clip, int last,
+                               std::function<void(engine::Room&)> end) {
+  engine::Room* r = clip.room();
+  if (!r) return {};
+  const double left = (last - clip.currentFrame() - 1) * r->config().stepMs;
+  return [r, left, end = std::move(end)] { r->delay(left, [r, end] { end(*r); }); };
+}
+
 void block(engine::PatternClip& clip) {
   if (engine::Room* r = clip.room()) r->raiseBlocker(r->config().animationBlocker, clip);
 }

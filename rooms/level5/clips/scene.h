@@ -18,6 +18,11 @@ void showChild(rt::DisplayObject& holder, const std::string& name, int frame);
 // The plain steps of a chain: frames `from` .. `to` - 1, each showing the next frame after
 // the room's step delay.
 std::vector<engine::Step> plainSteps(int from, int to);
+// The rest of a chain the room owns, for when its clip is gone before the step now shown on
+// `clip` fires: `end` runs on the room's clock at the time the chain would have reached
+// frame `last`, one step delay a frame.
+std::function<void()> endLater(engine::PatternClip& clip, int last,
+                               std::function<void(engine::Room&)> end);
 // The room's animation blocker shown for `clip`, for as long as its chain runs.
 void block(engine::PatternClip& clip);
 // The resting frame of `clip`: its own reasons for the blocker lifted; another reason that

@@ -224,6 +224,29 @@ TEST(Level5Clips, AChainAtRestKeepsTheBlockerWhileAnotherReasonHolds) {
   }
 }
 
+// A chain's clip discarded by a move of the room (the power box's or the switch's, which
+// run whichever view is shown): its blocker still goes when the chain would have ended.
+TEST(Level5Clips, TheBlockerOfAChainWhoseClipIsGoneGoesWhenTheChainWouldHaveEnded) {
+  const std::tuple<const char*, std::vector<const char*>, const char*, int, double> rows[] = {
+      {"zoom13", {"use2"}, "place2", 2, 2700}, {"zoom14", {"use5", "th15"}, "rat", 4, 1500}};
+  for (const auto& [view, flags, clip, first, ms] : rows) {
+    for (double leaveAt : {0.0, 400.0}) {
+      SCOPED_TRACE(std::string(clip) + " " + std::to_string(leaveAt));
+      Level5 g;
+      g.go(view);
+      for (const char* f : flags) g.set({f});
+      g.obj(clip)->asClip()->gotoAndStop(first);
+      g.wait(leaveAt);
+      g.room->goView("bg2");
+      g.wait(ms - leaveAt - 1);
+      EXPECT_TRUE(blocked(g));
+      g.wait(1);
+      EXPECT_FALSE(blocked(g));
+      EXPECT_EQ(g.view(), "bg2");
+    }
+  }
+}
+
 TEST(Level5Clips, TheRatOffersItem15ThenLeavesItem9) {
   Level5 g;
   g.go("zoom14");
