@@ -3,6 +3,7 @@
 #include "engine/state_restore.h"
 #include "engine/zoom_hotspot.h"
 #include "rooms/level5/clips/scene.h"
+#include "runtime/runtime.h"
 
 namespace rooms {
 
@@ -55,6 +56,13 @@ void Level5LongLight::define(rt::ClassRegistry& reg) {
 void Level5LongLight::lit() {
   l5::block(*this);
   play();
+  // Should the light be discarded while it plays (the room moved by a delay of its own),
+  // its reason goes when the light would have gone dark.
+  engine::Room* r = room();
+  if (!r) return;
+  const double playMs = (kLast - 2) * 1000.0 / rt::Runtime::kFps;
+  r->stepDelay(
+      *this, playMs, {}, [r] { r->lowerBlockers(*r); }, engine::Owner::Room);
 }
 
 void Level5LongLight::out() {

@@ -415,6 +415,16 @@ TEST(Level5Clips, TheCabinetLampsBlockTheViewWhileTheyPlay) {
   EXPECT_TRUE(g.reaches("zss1"));
 }
 
+TEST(Level5Clips, CabinetLampsDiscardedWhilePlayingTakeTheirBlockerAlong) {
+  Level5 g;
+  g.tap("sh2");
+  g.room->goView("zoom15");  // as the switch of "zoom16" moves the room 300 ms on
+  g.rt->advanceFrames(21);
+  EXPECT_TRUE(blocked(g));
+  g.rt->advanceFrames(2);
+  EXPECT_FALSE(blocked(g));
+}
+
 TEST(Level5Clips, WithThePowerOnTheLampHotspotsAreGoneAndLightNothing) {
   Level5 g;
   g.set({"open3"});
