@@ -62,6 +62,9 @@ TEST(Level4Panels, TheRodTakesTheRopeThenTheHookAndFreesTheMagnet) {
   EXPECT_EQ(h.openPanel(), "panel5");
   EXPECT_EQ(h.room->selectedItem(), 25) << "the examined item stays selected";
   EXPECT_FALSE(h.shown("panel5.obj25.stick_hit1"));
+  h.tap("panel5.stick_hit");
+  EXPECT_FALSE(h.flag("b8")) << "the rod itself is tried on its hook, and refused";
+  EXPECT_EQ(h.room->selectedItem(), 0);
   h.use(14, "panel5.stick_hit");
   EXPECT_TRUE(h.flag("b8"));
   EXPECT_EQ(h.frame("panel5.obj25"), 2);
@@ -80,6 +83,22 @@ TEST(Level4Panels, TheRodTakesTheRopeThenTheHookAndFreesTheMagnet) {
   EXPECT_FALSE(h.room->inBar(25));
   EXPECT_TRUE(h.room->inBar(27));
   EXPECT_TRUE(barWhole(*h.room));
+}
+
+// An item selected while a close-up is open stays selected, with its highlight, once the
+// close-up is closed; no slot keeps one.
+TEST(Level4Panels, ASelectionMadeInACloseUpOutlivesItsClosing) {
+  Level4 h;
+  h.give(21);
+  h.give(30);
+  h.select(21);
+  h.select(30);
+  h.tap("panel2.close2");
+  EXPECT_EQ(h.room->selectedItem(), 30);
+  EXPECT_TRUE(h.obj("inventory.obj30")->glow.has_value());
+  for (int k = 1; k <= 30; ++k) {
+    EXPECT_FALSE(h.obj("inventory.pos" + std::to_string(k))->glow.has_value()) << k;
+  }
 }
 
 // Notes and item 29: one press opens them for good, the icon shows it from the next
