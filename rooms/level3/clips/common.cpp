@@ -16,17 +16,6 @@ void hide(engine::Room& room, const std::string& path) {
   if (auto* o = room.part(path)) o->visible = false;
 }
 
-void press(rt::DisplayObject& holder, const std::string& child, std::function<void()> fn,
-           bool hides) {
-  rt::DisplayObject* c = holder.find(child);
-  if (!c) return;
-  c->hand = true;
-  c->on(rt::Ev::Down, "press", [c, hides, fn = std::move(fn)](rt::PointerEvent&) {
-    if (hides) c->visible = false;
-    fn();
-  });
-}
-
 void opens(rt::Clip& holder, const std::string& child, int frame) {
   press(holder, child, [&holder, frame] { holder.gotoAndStop(frame); });
 }

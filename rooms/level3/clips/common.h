@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/pattern_clip.h"
+#include "engine/press.h"
 #include "rooms/level3/room.h"
 
 namespace rooms::l3 {
@@ -15,10 +16,7 @@ level3* roomOf(const rt::DisplayObject& clip);
 void show(engine::Room& room, const std::string& path, int frame);
 // Hides the part at `path` below the room.
 void hide(engine::Room& room, const std::string& path);
-// Gives `child` of `holder` the hand cursor and `fn` on press; the press hides it first
-// when `hides` is set.
-void press(rt::DisplayObject& holder, const std::string& child, std::function<void()> fn,
-           bool hides = true);
+using engine::press;
 // An opening spot: the press hides it and shows frame `frame` of `holder`.
 void opens(rt::Clip& holder, const std::string& child, int frame);
 // A view hotspot: the press hides it and moves the room to `label`.

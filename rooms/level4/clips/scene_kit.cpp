@@ -23,17 +23,6 @@ level4* roomOf(const rt::DisplayObject& clip) {
   return dynamic_cast<level4*>(engine::roomOf(&clip));
 }
 
-void press(rt::DisplayObject& holder, const std::string& child, std::function<void()> fn,
-           bool hides) {
-  rt::DisplayObject* c = holder.find(child);
-  if (!c) return;
-  c->hand = true;
-  c->on(rt::Ev::Down, "press", [c, hides, fn = std::move(fn)](rt::PointerEvent&) {
-    if (hides) c->visible = false;
-    fn();
-  });
-}
-
 void usable(rt::DisplayObject& holder, const std::string& child) {
   level4* room = roomOf(holder);
   rt::DisplayObject* c = holder.find(child);

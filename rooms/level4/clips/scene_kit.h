@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/display_copy.h"
+#include "engine/press.h"
 #include "engine/step_chain.h"
 #include "rooms/level4/room.h"
 #include "runtime/registry.h"
@@ -15,10 +16,7 @@
 namespace rooms::l4 {
 
 level4* roomOf(const rt::DisplayObject& clip);
-// Gives `child` of `holder` the hand cursor and `fn` on press; the press hides it first
-// when `hides` is set.
-void press(rt::DisplayObject& holder, const std::string& child, std::function<void()> fn,
-           bool hides = true);
+using engine::press;
 // Wires `child` of `holder` as a use target of the room's `hitobject`.
 void usable(rt::DisplayObject& holder, const std::string& child);
 // Offers the pick-ups of `holder`: items (`stobj<N>`) and the counted rope (`rope<k>`) and
