@@ -131,6 +131,9 @@ class Room : public rt::Clip, public rt::Fields {
   void raiseBlocker(const std::string& name, const rt::DisplayObject& holder);
   // The resting frame of `holder`: lifts its reasons, and those of clips that are gone.
   void lowerBlockers(const rt::DisplayObject& holder);
+  // Shows the blocker `name` for good: a reason that no resting frame, close or start lifts
+  // (a room's ending, which leaves no way back).
+  void holdBlocker(const std::string& name);
   bool blockerShown(const std::string& name) const;
   void showOphide(bool on);
   // A room child by name, else a child of the bar, else the shell's `options`/`ophide`.
@@ -224,6 +227,7 @@ class Room : public rt::Clip, public rt::Fields {
   std::vector<bool> consumed_;
   int openPanel_ = 0;
   std::vector<BlockReason> reasons_;
+  std::vector<std::string> held_;  // blockers shown for good
   mutable std::weak_ptr<rt::DisplayObject> cacheBar_;
   mutable std::vector<std::weak_ptr<rt::DisplayObject>> slotCache_, itemCache_;
   mutable bool rulesIndexed_ = false;

@@ -1,4 +1,6 @@
 // Item selection, close-up panels of examinable items and the input blockers.
+#include <algorithm>
+
 #include "engine/room.h"
 #include "runtime/runtime.h"
 
@@ -156,8 +158,15 @@ void Room::lowerBlockers(const rt::DisplayObject& holder) {
   for (const std::string& b : touched) refreshBlocker(b);
 }
 
+void Room::holdBlocker(const std::string& name) {
+  if (name.empty()) return;
+  if (std::find(held_.begin(), held_.end(), name) == held_.end()) held_.push_back(name);
+  refreshBlocker(name);
+}
+
 bool Room::blockerShown(const std::string& name) const {
   if (name.empty()) return false;
+  if (std::find(held_.begin(), held_.end(), name) != held_.end()) return true;
   if (panelOpen() && name == cfg_.panelBlocker.get()) return true;
   for (const BlockReason& r : reasons_) {
     if (r.blocker == name) return true;

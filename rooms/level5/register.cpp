@@ -3,16 +3,21 @@
 
 #include "engine/pickup_spot.h"
 #include "rooms/level5/clips/box.h"
+#include "rooms/level5/clips/exit.h"
 #include "rooms/level5/clips/far_copies.h"
 #include "rooms/level5/clips/key.h"
 #include "rooms/level5/clips/lamp.h"
 #include "rooms/level5/clips/opener.h"
 #include "rooms/level5/clips/openers.h"
 #include "rooms/level5/clips/place.h"
+#include "rooms/level5/clips/plates.h"
 #include "rooms/level5/clips/power.h"
 #include "rooms/level5/clips/rat.h"
 #include "rooms/level5/clips/switch.h"
 #include "rooms/level5/clips/target_box.h"
+#include "rooms/level5/panels/box_panel.h"
+#include "rooms/level5/panels/grid_content.h"
+#include "rooms/level5/panels/reveals.h"
 #include "rooms/level5/puzzles/so1.h"
 #include "rooms/level5/puzzles/so2.h"
 #include "rooms/level5/puzzles/so3.h"
@@ -20,6 +25,63 @@
 #include "rooms/level5/room.h"
 
 namespace rooms {
+
+namespace {
+
+// The plates of "zoom21" and "zoom20" and the exit clip of "zoom22".
+void registerLevel5Ending(rt::ClassRegistry& classes) {
+  auto plate21 = classes.define<Level5Plate21>("Level5Plate21");
+  plate21.script(1, &Level5Plate21::waiting);
+  engine::bindChain(plate21, {{2, 3}}, 3);
+  auto plate20 = classes.define<Level5Plate20>("Level5Plate20")
+                     .script(1, &Level5Plate20::before)
+                     .script(3, &Level5Plate20::waiting)
+                     .script(4, &Level5Plate20::closing)
+                     .script(5, &Level5Plate20::figure);
+  engine::bindChain(plate20, {{6, 7}}, 7);
+  classes.define<Level5Exit>("Level5Exit")
+      .script(1, &Level5Exit::still)
+      .script(20, &Level5Exit::end);
+}
+
+// The close-ups' own clips: the boxes of close-ups 1 and 2, the grid box of close-up 3 with
+// its count and item 3's icon, close-up 4's hotspots and the clues of close-ups 8 and 9.
+void registerLevel5Panels(rt::ClassRegistry& classes) {
+  auto box10 = classes.define<Level5Box10>("Level5Box10")
+                   .script(1, &Level5Box10::closed)
+                   .script(2, &Level5Box10::opening);
+  engine::bindChain(box10, {{3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}}, 8);
+  auto box3 = classes.define<Level5Box3>("Level5Box3")
+                  .script(1, &Level5Box3::closed)
+                  .script(2, &Level5Box3::opening);
+  engine::bindChain(box3, {{3, 4}}, 4);
+  classes.define<Level5GridContent>("Level5GridContent")
+      .script(1, &Level5GridContent::grid)
+      .script(2, &Level5GridContent::item6)
+      .script(4, &Level5GridContent::hotspot)
+      .script(5, &Level5GridContent::boxShown);
+  classes.define<Level5GridBox>("Level5GridBox")
+      .script(1, &Level5GridBox::closed)
+      .script(2, &Level5GridBox::open);
+  classes.define<Level5Counter>("Level5Counter")
+      .script(1, &Level5Counter::counting)
+      .script(Level5Counter::kLastFrame, &Level5Counter::done);
+  classes.define<Level5GridIcon>("Level5GridIcon")
+      .script(1, &Level5GridIcon::still)
+      .script(5, &Level5GridIcon::boxStage);
+  classes.define<Level5Panel4Clip>("Level5Panel4Clip")
+      .script(1, &Level5Panel4Clip::first)
+      .script(2, &Level5Panel4Clip::second)
+      .script(3, &Level5Panel4Clip::uncovered);
+  classes.define<Level5Clue8>("Level5Clue8")
+      .script(1, &Level5Clue8::hidden)
+      .script(2, &Level5Clue8::revealed);
+  classes.define<Level5Clue9>("Level5Clue9")
+      .script(1, &Level5Clue9::hidden)
+      .script(2, &Level5Clue9::revealed);
+}
+
+}  // namespace
 
 void registerLevel5(rt::ClassRegistry& classes) {
   classes.define<level5>("level5")
@@ -82,6 +144,8 @@ void registerLevel5(rt::ClassRegistry& classes) {
   classes.define<engine::PickupSpot>("Level5Pickup13");
   classes.define<engine::PickupSpot>("Level5Pickup20");
   classes.define<so4>("so4");
+  registerLevel5Ending(classes);
+  registerLevel5Panels(classes);
 }
 
 }  // namespace rooms

@@ -28,6 +28,11 @@ class level5 : public engine::Room {
   ROOM_FLAG(open18);
   ROOM_FLAG(open19);
   ROOM_FLAG(open23);
+  // Items 1 .. 4 have left the bar on the first close after their close-up was emptied.
+  ROOM_FLAG(fr1);
+  ROOM_FLAG(fr2);
+  ROOM_FLAG(fr3);
+  ROOM_FLAG(fr4);
   // The pick-up hooks have run: the rat sent on by item 15, close-up 3's box by item 6.
   ROOM_FLAG(fr7);
   ROOM_FLAG(fr15);
@@ -57,8 +62,15 @@ class level5 : public engine::Room {
   ROOM_COUNTER(deal19, 0);
   ROOM_COUNTER(deal20, 0);
 
+  // The first start also covers both page arrows and dims them to 0.58.
+  void startGame() override;
   // A pick-up's hooks, each once, before the item goes into the bar.
   void addstorage(int n) override;
+
+  // The icon clip obj<N> inside bar item stobj<N> shows `frame`.
+  void iconFrame(int n, int frame);
+  // The clip at `path` below the room shows `frame` (and stops there).
+  void show(const std::string& path, int frame);
 
   // Item 8 leaves the bar once the wheel lock is solved, item 9 once the symbols are.
   void freefun1() { freefun("open2", "fr9", 8); }
@@ -102,6 +114,8 @@ class level5 : public engine::Room {
   void zoom22();
 
  private:
+  // Use target `path` takes presses with the selected item, with the hand cursor.
+  void target(const std::string& path);
   // Pick-up `path` (thing<N>) takes presses into the bar; hidden once item N is taken.
   void pickup(const std::string& path);
   // The first steps of every view but "bg1": the back button shown, `parent` pushed.

@@ -48,6 +48,13 @@ void level5::zsss2() {
   if (!open3) playLights(*this, "df.l");
 }
 
+void level5::target(const std::string& path) {
+  rt::DisplayObject* o = part(path);
+  if (!o) return;
+  o->hand = true;
+  o->on(rt::Ev::Down, config().names.hitfunction, [this](rt::PointerEvent& e) { hitfunction(e); });
+}
+
 void level5::bg1() {
   currentbg("bg1");
   enterHub("bg1");
@@ -64,6 +71,15 @@ void level5::bg1() {
 void level5::bg2() {
   closeUp("bg2", "bg1");
   enterHub("bg2");
+  // The far view of "zoom8"'s item 12 and of the wheel lock of "zoom7".
+  if (flags().get("th12")) {
+    if (auto* t = part("thing12")) t->visible = false;
+  }
+  if (flags().get("use3")) show("butt", 2);
+  if (open2) {
+    show("opener", 2);
+    for (const char* w : {"s1", "s2", "s3"}) show(w, so2::kTarget);
+  }
 }
 
 void level5::zoom3() {
@@ -81,15 +97,14 @@ void level5::zoom6() {
 }
 void level5::zoom7() {
   closeUp("zoom7", "bg2");
+  target("hitstobj3");
   if (flags().get("use3")) {
     if (auto* t = part("hitstobj3")) t->visible = false;
-    if (auto* b = part("puz.butt"); b && b->asClip()) b->asClip()->gotoAndStop(2);
+    show("puz.butt", 2);
   }
   if (open2) {
-    if (auto* o = part("opener"); o && o->asClip()) o->asClip()->gotoAndStop(2);
-    for (const char* w : {"puz.s1", "puz.s2", "puz.s3"}) {
-      if (auto* o = part(w); o && o->asClip()) o->asClip()->gotoAndStop(so2::kTarget);
-    }
+    show("opener", 2);
+    for (const char* w : {"puz.s1", "puz.s2", "puz.s3"}) show(w, so2::kTarget);
   }
 }
 
@@ -128,6 +143,7 @@ void level5::zoom16() {
 }
 void level5::zoom17() {
   closeUp("zoom17", "zoom15");
+  target("hitstobj7");
 }
 void level5::zoom18() {
   closeUp("zoom18", "zoom15");
@@ -147,6 +163,7 @@ void level5::zoom21() {
 
 void level5::zoom22() {
   closeUp("zoom22", "zoom20");
+  if (auto* m = part("man"); m && m->asClip()) m->asClip()->gotoAndPlay(2);
   if (auto* b = part("back_btn")) b->visible = false;
 }
 

@@ -51,6 +51,24 @@ TEST(Faults, OneBlockerClipStaysShownWhileAnyReasonHolds) {
   EXPECT_FALSE(h.obj("stop_panel")->visible);
 }
 
+// An ending shows the blocker for good: no rest, close, lift or start takes it away.
+TEST(Faults, AHeldBlockerOutlastsRestsClosesAndStarts) {
+  Harness h{"fixtureB"};
+  for (int n : {1, 2}) h.room->pickUp(n, nullptr);
+  h.tap("hit1");
+  h.tap("storagedevice.stobj1");
+  h.tap("pipe.pipe_hit");
+  h.room->holdBlocker("stop_panel");
+  h.wait(200);  // the chain rests
+  EXPECT_TRUE(h.obj("stop_panel")->visible);
+  h.tap("storagedevice.stobj2");
+  h.tap("panel1.close1");
+  h.room->showBlocker(false);
+  h.room->startGame();
+  EXPECT_TRUE(h.obj("stop_panel")->visible);
+  EXPECT_EQ(h.tap("pipe.pipe_hit"), h.obj("stop_panel")) << "the view stays covered";
+}
+
 class RoomOwnedLock : public engine::DialLock {
  public:
   RoomOwnedLock() : DialLock(options(), {0, 2, 3, 4}, 5) {}

@@ -10,7 +10,7 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "roomart"))
-from artlib import PALETTE, box, rect, text, write_or_check  # noqa: E402
+from artlib import PALETTE, box, picture, rect, states, text, write_or_check  # noqa: E402
 
 VIEW_H = 595  # the views end above the storage bar
 
@@ -31,6 +31,7 @@ ITEMS = {1: "screwdriver", 2: "fuse", 3: "grid box", 4: "coin", 6: "lamp",
          8: "note 8", 9: "note 9", 11: "handle", 12: "plate", 13: "key", 14: "gear",
          5: "wire", 7: "crank", 10: "magnet", 15: "cheese", 16: "rag", 17: "bulb",
          18: "nail", 19: "cog", 20: "card"}
+
 
 SYMBOLS = {}
 ROOM = []  # the room's timeline children
@@ -158,6 +159,61 @@ view("zoom5", pickup(4, 530, 280))
 view("zoom8", pickup(12, 200, 380))
 view("zoom10", pickup(11, 530, 280))
 
+# --- The use target of "zoom17" with the clip bt ------------------------------------------
+
+view("zoom17", {"name": "bt", "at": [420, 140],
+                **states(360, 220, ["shelf: a mouse trap, empty", "shelf: cheese in the trap"])},
+     box("hitstobj7", 480, 400, 240, 90, "the trap: use an item", fill="#8c3b1f"))
+
+# The far view of "zoom8"'s item 12 and of the wheel lock of "zoom7" on the hub "bg2", in
+# the strip between the view's name and its hotspots.
+view("bg2", picture("thing12", 740, 70, 120, 50, "far: plate 12"),
+     {"name": "butt", "at": [380, 70],
+      **states(160, 50, ["far: turn (no power)", "far: turn (ready)"], size=14)},
+     {"name": "opener", "at": [560, 70],
+      **states(160, 50, ["far: opener shut", "far: opener open"], size=14)},
+     *[{"name": f"s{k}", "at": [60 + (k - 1) * 100, 70], "symbol": "L5FarWheel"}
+       for k in range(1, 4)])
+SYMBOLS["L5FarWheel"] = {"frames": 21, "looks": [
+    {"frames": 1, "shapes": [rect(90, 50, "far: start", "#303040", hit=False, size=14)]}] + [
+    {"frames": f, "shapes": [rect(90, 50, f"far: {f - 1}", PALETTE[f % len(PALETTE)], hit=False,
+                                  size=18)]} for f in range(2, 22)]}
+
+# --- The ending: the plates of "zoom21" and "zoom20", the figure and the exit clip ---------
+
+SYMBOLS["Level5Plate21"] = {"frames": 3, "looks": [
+    {"frames": 1, "shapes": [rect(420, 260, None, "#5a3a1a", hit=False),
+                             text("plate stand: waiting for a handle", [0, 8, 420, 30], 18)]},
+    {"frames": 2, "shapes": [rect(420, 260, "plate stand: turning...", "#7a5a2a", hit=False)]},
+    {"frames": 3, "shapes": [rect(420, 260, "plate stand: handle fitted", "#2f6b3f",
+                                  hit=False)]}],
+    "children": [box("hitstobj9", 110, 100, 200, 90, "socket: use an item", fill="#8c3b1f",
+                     frames=1)]}
+view("zoom21", {"name": "plate", "symbol": "Level5Plate21", "at": [390, 150]})
+
+SYMBOLS["Level5Plate20"] = {"frames": 7, "looks": [
+    {"frames": [1, 2], "shapes": [rect(420, 260, "plate: sunk in the floor", "#5a3a1a",
+                                       hit=False)]},
+    {"frames": 3, "shapes": [rect(420, 260, None, "#7a5a2a", hit=False),
+                             text("plate: raised, an empty slot", [0, 8, 420, 30], 18)]}] + [
+    {"frames": f, "shapes": [rect(420, 260, f"plate closing {f - 3}/4", PALETTE[f], hit=False)]}
+    for f in range(4, 8)],
+    "children": [box("hitstobj10", 110, 100, 200, 90, "slot: use an item", fill="#8c3b1f",
+                     frames=3)]}
+view("zoom20", {"name": "plate", "symbol": "Level5Plate20", "at": [150, 120]},
+     {"name": "man", "at": [760, 100], "look": [rect(260, 260, None, "#303040", hit=False),
+                                                 text("a stone figure", [0, 8, 260, 30], 18)],
+      "children": [{"name": "m", "at": [80, 60],
+                    **states(100, 160, ["figure's eyes: lit", "figure's eyes: dark"],
+                             size=14)}]})
+
+SYMBOLS["Level5Exit"] = {"frames": 20, "looks": [
+    {"frames": 1, "shapes": [rect(600, 400, "the way out opens...", "#303040", hit=False)]}] + [
+    {"frames": f, "shapes": [rect(600, 400, f"walking out {f - 1}/19",
+                                  PALETTE[f % len(PALETTE)], hit=False)]} for f in range(2, 21)]}
+view("zoom22", {"name": "man", "symbol": "Level5Exit", "at": [300, 100]})
+
+
 import clips  # noqa: E402  (the scene clips and the grid puzzle)
 clips.add(SYMBOLS, view, ITEMS)
 
@@ -166,17 +222,132 @@ clips.add(SYMBOLS, view, ITEMS)
 ROOM.append(box("back_btn", 10, 10, 120, 50, "back", fill="#444c5c", frames=ALL))
 ROOM.append({"name": "panel_stop_mc", "frames": ALL, "visible": False,
              "look": [rect(1200, 700, None, "#00000060")]})
+
+# The close-ups of the examinable items, drawn around their origin and parked below the
+# stage; opened they stand at (508, 316), clear of the storage bar and the arrows.
+PW, PH = 840, 560
+
+
+def panel(k, title, *children):
+    s = {"look": [rect(PW, PH, None, "#23232e", hit=True, x=-PW // 2, y=-PH // 2 - 10),
+                  text(f"close-up {k}: {title}", [-PW // 2, -PH // 2, PW, 34], 22)],
+         "children": [box(f"close{k}_mc", PW // 2 - 130, -PH // 2, 120, 50, "close",
+                          fill="#444c5c")] + list(children)}
+    SYMBOLS[f"L5Panel{k}"] = s
+    ROOM.append({"name": f"panel{k}_mc", "symbol": f"L5Panel{k}", "frames": ALL,
+                 "at": [508, 1500]})
+
+
+def pickup_at(n, x, y, frames=None):
+    return box(f"thing{n}", x, y, 160, 70, f"take {n}: {ITEMS[n]}", fill="#b8860b", frames=frames)
+
+
+def opening_box(name, frames, item, caption):
+    looks = [{"frames": 1, "shapes": [rect(360, 260, f"{caption}: locked", "#5a3a1a",
+                                           hit=False)]}]
+    looks += [{"frames": f, "shapes": [rect(360, 260, f"{caption}: opening {f - 1}/{frames - 1}",
+                                            PALETTE[f % len(PALETTE)], hit=False)]}
+              for f in range(2, frames)]
+    looks += [{"frames": frames, "shapes": [rect(360, 260, None, "#101010", hit=False),
+                                            text(f"{caption}: open", [0, 8, 360, 30], 18)]}]
+    SYMBOLS[name] = {"frames": frames, "looks": looks,
+                     "children": [pickup_at(item, 100, 110, frames=frames)]}
+
+
+opening_box("Level5Box10", 8, 10, "small box")
+panel(1, "the screwdriver's box", {"name": "box", "symbol": "Level5Box10", "at": [-380, -200]},
+      box("hitstobj11", 60, -100, 280, 100, "keyhole: use an item", fill="#8c3b1f"))
+opening_box("Level5Box3", 4, 3, "fuse box")
+panel(2, "the fuse's box", {"name": "box", "symbol": "Level5Box3", "at": [-380, -200]},
+      box("hitstobj12", 60, -100, 280, 100, "cog socket: use an item", fill="#8c3b1f"))
+
+# Close-up 3: the grid puzzle, item 6, a hotspot, then a box opened by counting 22 clicks.
+SYMBOLS.setdefault("so4", {"look": [rect(600, 380, "grid puzzle (stand-in)", "#303040",
+                                         hit=False)]})
+SYMBOLS["Level5GridBox"] = {"frames": 2, "looks": [
+    {"frames": 1, "shapes": [rect(300, 200, "count box: shut", "#5a3a1a", hit=False)]},
+    {"frames": 2, "shapes": [rect(300, 200, None, "#101010", hit=False),
+                             text("count box: open", [0, 8, 300, 30], 18)]}],
+    "children": [pickup_at(18, 70, 90, frames=2)]}
+SYMBOLS["Level5Counter"] = {"frames": 23, "looks": [
+    {"frames": f, "shapes": [rect(300, 200, None, "#2f5f6b", hit=False),
+                             text(f"counted: {f - 1} of 22", [0, 8, 300, 30], 20)]}
+    for f in range(1, 24)],
+    "children": [box("zs33", 50, 70, 200, 100, "tap to count", fill="#2a6f97",
+                     frames=[1, 22])]}
+SYMBOLS["Level5GridContent"] = {"frames": 6, "children": [
+    {"name": "so4", "symbol": "so4", "at": [0, 0], "frames": 1},
+    pickup_at(6, 220, 150, frames=2),
+    box("zs333", 200, 130, 200, 100, "a loose panel: open it", fill="#2a6f97", frames=4),
+    {"name": "box", "symbol": "Level5GridBox", "at": [330, 120], "frames": 5},
+    {"name": "counter", "symbol": "Level5Counter", "at": [0, 120], "frames": 5}]}
+panel(3, "the grid box", {"name": "puz1", "symbol": "Level5GridContent", "at": [-320, -220]})
+
+SYMBOLS["Level5Panel4Clip"] = {"frames": 3, "looks": [
+    {"frames": 1, "shapes": [rect(500, 300, None, "#5a3a1a", hit=False),
+                             text("coin: two screws", [0, 8, 500, 30], 18)]},
+    {"frames": 2, "shapes": [rect(500, 300, None, "#7a5a2a", hit=False),
+                             text("coin: one screw left", [0, 8, 500, 30], 18)]},
+    {"frames": 3, "shapes": [rect(500, 300, None, "#101010", hit=False),
+                             text("coin: open", [0, 8, 500, 30], 18)]}],
+    "children": [box("zs10", 150, 100, 200, 90, "turn screw 1", fill="#2a6f97", frames=1),
+                 box("zs11", 150, 100, 200, 90, "turn screw 2", fill="#2a6f97", frames=2),
+                 pickup_at(8, 170, 110, frames=3)]}
+panel(4, "the coin", {"name": "coin", "symbol": "Level5Panel4Clip", "at": [-250, -180]})
+panel(6, "the lamp", picture("lamp", -200, -150, 400, 300, "an old oil lamp"))
+
+
+def clue(cls, hotspot, caption, revealed):
+    SYMBOLS[cls] = {"frames": 2, "looks": [
+        {"frames": 1, "shapes": [rect(500, 300, None, "#5f6b2f", hit=False),
+                                 text(caption, [0, 8, 500, 30], 18)]},
+        {"frames": 2, "shapes": [rect(500, 300, None, "#f0e8c8", hit=False),
+                                 text(revealed, [0, 100, 500, 80], 48, colour="#202020")]}],
+        "children": [box(hotspot, 150, 110, 200, 90, "unfold the note", fill="#2a6f97",
+                         frames=1)]}
+
+
+clue("Level5Clue8", "zs12", "a folded note", "wheels: 17")
+panel(8, "note 8", {"name": "clue", "symbol": "Level5Clue8", "at": [-250, -180]})
+clue("Level5Clue9", "zs13", "a folded note", "8-6-8-6-8-6")
+panel(9, "note 9", {"name": "clue", "symbol": "Level5Clue9", "at": [-250, -180]})
+
 ROOM.append({"name": "stop_mc", "frames": ALL, "visible": False,
              "look": [rect(1200, 700, None, "#00000060")]})
 slots = [{"name": f"pos{k}", "look": [{"rect": [0, 0, 80, 88], "stroke": "#8090a0",
                                        "width": 2, "radius": 6, "hit": False}],
           "at": [5 + (k - 1) * 86, 6]} for k in range(1, 31)]
 
+# Icons whose frames follow their item's state (the rest have one frame).
+ICON_STATES = {1: {8: "box open"}, 2: {4: "box open"}, 3: {2: "grid solved", 4: "lamp out",
+                                                            5: "count box"},
+               4: {2: "one screw", 3: "open"}, 8: {2: "read"}, 9: {2: "read"}}
+
+
+def icon(n):
+    base = f"{n} {ITEMS[n]}"
+    stages = ICON_STATES.get(n)
+    c = {"name": f"obj{n}"}
+    if not stages:
+        c["look"] = [rect(80, 88, base, "#6a5a2a", size=14)]
+        return c
+    last = max(stages)
+    caption = base
+    looks = []
+    for f in range(1, last + 1):
+        caption = f"{n}: {stages[f]}" if f in stages else caption
+        looks.append({"frames": f, "shapes": [rect(80, 88, caption, PALETTE[f % len(PALETTE)],
+                                                   size=14)]})
+    c.update({"childFrames": last, "looks": looks})
+    if n == 3:  # item 3's icon has a class and a box of its own
+        SYMBOLS["Level5GridIcon"] = {"frames": last, "looks": looks, "children": [
+            {"name": "box", "at": [50, 4], **states(26, 26, ["", "+"], size=12)}]}
+        return {"name": "obj3", "symbol": "Level5GridIcon"}
+    return c
+
 
 def bar_item(n):
-    return {"name": f"stobj{n}", "at": [5, -1000],
-            "children": [{"name": f"obj{n}", "look": [rect(80, 88, f"{n} {ITEMS[n]}",
-                                                           "#6a5a2a", size=14)]}]}
+    return {"name": f"stobj{n}", "at": [5, -1000], "children": [icon(n)]}
 
 
 ROOM.append({"name": "storagedevice", "at": [0, 600], "clip": [0, 0, 435, 100],
