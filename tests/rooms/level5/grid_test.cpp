@@ -130,5 +130,18 @@ TEST(Level5Grid, ASuccessOpensTheContentClipOnlyFromTheGrid) {
   }
 }
 
+TEST(Level5Grid, SolvedInItsCloseUpItOffersItem6) {
+  Level5 g;
+  g.give(3);
+  g.select(3);
+  g.wait(600);  // the close-up slid in; its grid armed
+  for (const char* c : {"d2", "r3", "c3"}) g.tap(std::string("panel3_mc.puz1.so4.") + c);
+  g.wait(300);
+  EXPECT_TRUE(g.flag("open4"));
+  EXPECT_EQ(g.frame("panel3_mc.puz1"), 2);
+  g.tap("panel3_mc.puz1.thing6");
+  EXPECT_TRUE(g.room->inBar(6));
+}
+
 }  // namespace
 }  // namespace level5test
