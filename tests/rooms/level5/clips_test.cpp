@@ -286,6 +286,25 @@ TEST(Level5Clips, TheKeyShowsItem19AgainAndLandsOnTheOpenCabinet) {
   EXPECT_FALSE(g.shown("zss4"));
 }
 
+// A close-up opened and closed while the key turns leaves the blocker to the key's chain.
+TEST(Level5Clips, ClosingACloseUpMidTurnKeepsThePlayerWithTheKey) {
+  Level5 g;
+  g.give(19);
+  g.give(1);
+  g.go("zoom12");
+  g.use(19, "key.hitstobj4");
+  EXPECT_TRUE(g.flag("use4"));
+  g.select(1);
+  g.wait(500);
+  g.tap("panel1_mc.close1_mc");
+  EXPECT_TRUE(blocked(g));
+  EXPECT_FALSE(g.reaches("back_btn"));
+  g.wait(400);
+  EXPECT_EQ(g.view(), "zoom8");
+  EXPECT_TRUE(g.shown("storagedevice.stobj19"));
+  EXPECT_FALSE(blocked(g));
+}
+
 // The key's chain is the room's: with its view gone mid-turn it still ends on time.
 TEST(Level5Clips, TheKeyChainRunsToItsEndWhenItsViewIsLeft) {
   for (double leaveAt : {0.0, 350.0, 650.0}) {
