@@ -5,6 +5,7 @@
 #include "rooms/level2/register.h"
 #include "rooms/level3/register.h"
 #include "rooms/level4/register.h"
+#include "rooms/level5/register.h"
 #include "runtime/artwork.h"
 
 // Each room's folder (rooms/levelN/) declares its registration function in
@@ -25,6 +26,7 @@ const std::vector<RoomEntry>& entries() {
       {"level2", &registerLevel2},
       {"level3", &registerLevel3},
       {"level4", &registerLevel4},
+      {"level5", &registerLevel5},
   };
   return kRooms;
 }

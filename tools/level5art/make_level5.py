@@ -33,6 +33,13 @@ ITEMS = {1: "screwdriver", 2: "fuse", 3: "grid box", 4: "coin", 6: "lamp",
          18: "nail", 19: "cog", 20: "card"}
 
 
+def inline_states(w, h, captions, **kw):
+    """A state symbol drawn inline in a child: its frame count is the child's own."""
+    s = states(w, h, captions, **kw)
+    s["childFrames"] = s.pop("frames")
+    return s
+
+
 SYMBOLS = {}
 ROOM = []  # the room's timeline children
 
@@ -162,16 +169,16 @@ view("zoom10", pickup(11, 530, 280))
 # --- The use target of "zoom17" with the clip bt ------------------------------------------
 
 view("zoom17", {"name": "bt", "at": [420, 140],
-                **states(360, 220, ["shelf: a mouse trap, empty", "shelf: cheese in the trap"])},
+                **inline_states(360, 220, ["shelf: a mouse trap, empty", "shelf: cheese in the trap"])},
      box("hitstobj7", 480, 400, 240, 90, "the trap: use an item", fill="#8c3b1f"))
 
 # The far view of "zoom8"'s item 12 and of the wheel lock of "zoom7" on the hub "bg2", in
 # the strip between the view's name and its hotspots.
 view("bg2", picture("thing12", 740, 70, 120, 50, "far: plate 12"),
      {"name": "butt", "at": [380, 70],
-      **states(160, 50, ["far: turn (no power)", "far: turn (ready)"], size=14)},
+      **inline_states(160, 50, ["far: turn (no power)", "far: turn (ready)"], size=14)},
      {"name": "opener", "at": [560, 70],
-      **states(160, 50, ["far: opener shut", "far: opener open"], size=14)},
+      **inline_states(160, 50, ["far: opener shut", "far: opener open"], size=14)},
      *[{"name": f"s{k}", "at": [60 + (k - 1) * 100, 70], "symbol": "L5FarWheel"}
        for k in range(1, 4)])
 SYMBOLS["L5FarWheel"] = {"frames": 21, "looks": [
@@ -204,7 +211,7 @@ view("zoom20", {"name": "plate", "symbol": "Level5Plate20", "at": [150, 120]},
      {"name": "man", "at": [760, 100], "look": [rect(260, 260, None, "#303040", hit=False),
                                                  text("a stone figure", [0, 8, 260, 30], 18)],
       "children": [{"name": "m", "at": [80, 60],
-                    **states(100, 160, ["figure's eyes: lit", "figure's eyes: dark"],
+                    **inline_states(100, 160, ["figure's eyes: lit", "figure's eyes: dark"],
                              size=14)}]})
 
 SYMBOLS["Level5Exit"] = {"frames": 20, "looks": [
@@ -341,7 +348,7 @@ def icon(n):
     c.update({"childFrames": last, "looks": looks})
     if n == 3:  # item 3's icon has a class and a box of its own
         SYMBOLS["Level5GridIcon"] = {"frames": last, "looks": looks, "children": [
-            {"name": "box", "at": [50, 4], **states(26, 26, ["", "+"], size=12)}]}
+            {"name": "box", "at": [50, 4], **inline_states(26, 26, ["", "+"], size=12)}]}
         return {"name": "obj3", "symbol": "Level5GridIcon"}
     return c
 
@@ -360,10 +367,13 @@ ROOM.append(box("next_inv", 1000, 610, 90, 80, "page  >", fill="#2a6f97", alpha=
 ROOM.append(box("phit", 780, 610, 90, 80, "", fill="#000000a0", frames=ALL))
 ROOM.append(box("nhit", 1000, 610, 90, 80, "", fill="#000000a0", frames=ALL))
 
-# The room's symbol is found by its name; it names its class once the game registers the
-# room, so that the game's artwork check passes meanwhile.
 SYMBOLS["level5"] = {"frames": len(VIEWS), "labels": LABELS,
                      "children": ROOM}
+
+# The symbols whose code the room registers under their own names: each names its class.
+for name, symbol in SYMBOLS.items():
+    if name in ("level5", "so1", "so2", "so3", "so4") or name.startswith("Level5"):
+        symbol.setdefault("class", name)
 
 
 def main(argv):
