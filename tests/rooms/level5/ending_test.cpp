@@ -146,3 +146,57 @@ TEST(Level5Faults, TheKeysChainOutlivesAClose_upClosedDuringIt) {
 
 }  // namespace
 }  // namespace level5test
+
+namespace level5test {
+namespace {
+
+TEST(Level5Faults, ARoomStartUnderAnOpenClose_upKeepsItsCovers) {
+  Level5 g;
+  g.give(8);
+  g.go("bg2");
+  g.tap("storagedevice.stobj8");
+  g.room->goView("bg1");  // the start runs again 10 ms after this entry
+  g.wait(50);
+  EXPECT_TRUE(g.ophide());
+  EXPECT_TRUE(g.shown("panel_stop_mc"));
+  g.wait(500);
+  g.tap("panel8_mc.close8_mc");
+  EXPECT_FALSE(g.ophide());
+  EXPECT_FALSE(g.shown("panel_stop_mc"));
+}
+
+// Every view entered with no flag set and with every flag set: the bar stays whole, the
+// blocker is left alone and the served states show at once.
+TEST(Level5Restore, EveryViewRestoresFromNoFlagsAndFromAll) {
+  const char* views[] = {"bg1",    "bg2",    "zoom3",  "zoom4",  "zoom5",  "zoom6",  "zoom7",
+                         "zoom8",  "zoom10", "zoom11", "zoom12", "zoom13", "zoom14", "zoom15",
+                         "zoom16", "zoom17", "zoom18", "zoom19", "zoom20", "zoom21"};
+  for (bool all : {false, true}) {
+    Level5 g;
+    g.give(4);
+    if (all) {
+      for (const std::string& f : g.room->fieldNames()) {
+        if (g.room->flags().has(f) && !g.room->flags().isCounter(f)) g.room->flags().set(f, true);
+      }
+    }
+    for (const char* v : views) {
+      SCOPED_TRACE(v);
+      g.go(v);
+      g.wait(20);
+      EXPECT_EQ(g.view(), v);
+      EXPECT_FALSE(g.shown("panel_stop_mc"));
+      EXPECT_TRUE(barWhole(*g.room));
+    }
+    const std::tuple<const char*, const char*, int, int> served[] = {
+        {"zoom7", "opener", 1, 2}, {"zoom7", "puz.s1", 1, 17}, {"zoom21", "plate", 1, 3},
+        {"zoom20", "plate", 1, 3}, {"bg2", "opener", 1, 2},    {"zoom3", "puzz", 1, 3}};
+    for (auto [v, clip, none, every] : served) {
+      SCOPED_TRACE(clip);
+      g.go(v);
+      EXPECT_EQ(g.frame(clip), all ? every : none);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace level5test
