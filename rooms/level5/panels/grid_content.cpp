@@ -1,6 +1,7 @@
 #include "rooms/level5/panels/grid_content.h"
 
 #include "engine/pickup_spot.h"
+#include "rooms/level5/clips/scene.h"
 #include "rooms/level5/room.h"
 
 namespace rooms {
@@ -12,10 +13,7 @@ void Level5GridContent::item6() {
 
 void Level5GridContent::hotspot() {
   stop();
-  auto* z = child("zs333");
-  if (!z) return;
-  z->hand = true;
-  z->on(rt::Ev::Click, "zs333", [this](rt::PointerEvent&) {
+  l5::armClick(child("zs333"), "zs333", [this] {
     setFlag("open19");
     gotoAndStop(5);
   });
@@ -38,10 +36,7 @@ void Level5GridBox::open() {
 
 void Level5Counter::counting() {
   stop();
-  auto* z = child("zs33");
-  if (!z) return;
-  z->hand = true;
-  z->on(rt::Ev::Click, "zs33", [this](rt::PointerEvent&) {
+  l5::armClick(child("zs33"), "zs33", [this] {
     if (currentFrame() < kLastFrame) gotoAndStop(currentFrame() + 1);
   });
 }

@@ -1,6 +1,7 @@
 #include "rooms/level5/panels/reveals.h"
 
 #include "engine/pickup_spot.h"
+#include "rooms/level5/clips/scene.h"
 #include "rooms/level5/room.h"
 
 namespace rooms {
@@ -14,10 +15,7 @@ void icon(engine::Room* r, int n, int frame) {
 }  // namespace
 
 void Level5Panel4Clip::arm(const char* hotspot, int next) {
-  auto* z = child(hotspot);
-  if (!z) return;
-  z->hand = true;
-  z->on(rt::Ev::Click, hotspot, [this, next](rt::PointerEvent&) { gotoAndStop(next); });
+  l5::armClick(child(hotspot), hotspot, [this, next] { gotoAndStop(next); });
 }
 
 void Level5Panel4Clip::first() {
@@ -40,10 +38,7 @@ void Level5Panel4Clip::uncovered() {
 void Level5Clue::hidden() {
   stop();
   const std::string name = hotspot();
-  auto* z = child(name);
-  if (!z) return;
-  z->hand = true;
-  z->on(rt::Ev::Click, name, [this](rt::PointerEvent&) {
+  l5::armClick(child(name), name, [this] {
     setFlag(clueFlag());
     gotoAndStop(2);
   });
