@@ -119,7 +119,9 @@ TEST(Level5Panels, ClosingClose_up3RebuildsItsContentAtTheStageItsFlagsGive) {
     g.tap(closer(3));
     EXPECT_EQ(g.frame("panel3_mc.puz1"), s.frame);
     EXPECT_EQ(g.frame("storagedevice.stobj3.obj3"), s.frame);
-    if (s.frame == 1) EXPECT_EQ(g.frame("panel3_mc.puz1.so4.man.dd"), 1);
+    if (s.frame == 1) {
+      EXPECT_EQ(g.frame("panel3_mc.puz1.so4.man.dd"), 1);
+    }
   }
 }
 
