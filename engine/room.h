@@ -63,6 +63,11 @@ class Room : public rt::Clip, public rt::Fields {
   // What a room itself finds wrong with its artwork (names it reads back that lie outside
   // its ranges, pieces its puzzles need); part of the load check.
   virtual std::vector<std::string> artworkProblems() const { return {}; }
+  // The problems of one row of a room's own table, named `row`: terms of `when` that are
+  // no condition or name no flag or placed clip, and `part` when the room places no such
+  // part ("" for none).
+  std::vector<std::string> rowProblems(const std::string& row, const Condition& when,
+                                       const std::string& part = "") const;
 
   // --- Views and navigation ---
   // The first steps of a hub's entry: the room start (at once or after its delay), the

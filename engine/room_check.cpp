@@ -296,4 +296,13 @@ std::vector<std::string> Room::loadProblems(const std::vector<KeepClear>& keepCl
   return out;
 }
 
+std::vector<std::string> Room::rowProblems(const std::string& row, const Condition& when,
+                                           const std::string& part) const {
+  std::vector<std::string> out;
+  RowCheck check(*this, out, row);
+  check.condition(when, "condition");
+  check.part(part, "part");
+  return out;
+}
+
 }  // namespace engine

@@ -179,7 +179,10 @@ void walk(const rt::Library& lib, const rt::Symbol& sym, const std::string& path
 }  // namespace
 
 std::vector<std::string> level4::artworkProblems() const {
-  return library() ? namesProblems(*library()) : std::vector<std::string>{};
+  if (!library()) return {};
+  std::vector<std::string> out = namesProblems(*library());
+  for (std::string& p : viewTableProblems()) out.push_back(std::move(p));
+  return out;
 }
 
 std::vector<std::string> level4::namesProblems(const rt::Library& lib) {

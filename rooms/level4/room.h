@@ -39,6 +39,9 @@ class level4 : public engine::Room {
   };
   // Runs the lines in order; false when a frame script moved the room to another view.
   bool restore(const std::vector<Restore>& lines);
+  // The names in restore lines that are no flag or part of the room, by table and line.
+  std::vector<std::string> restoreProblems(const std::string& table,
+                                           const std::vector<Restore>& lines) const;
   // The card board's slots `card1` .. `card6` below `holder` ("" for the room's own):
   // the placed cards' pictures, or a fresh deal once all six are placed.
   void showBoard(const std::string& holder);
@@ -123,6 +126,8 @@ class level4 : public engine::Room {
   static std::vector<std::string> namesProblems(const rt::Library& lib);
 
  private:
+  // The restore tables of every view, checked against the room's flags and parts.
+  std::vector<std::string> viewTableProblems() const;
   // A view's one-off hotspot: on press (under `handler`) it hides itself when `hides`, and
   // moves the room.
   void oneOff(const std::string& hotspot, const std::string& label, bool hides,

@@ -250,6 +250,28 @@ bool level4::restore(const std::vector<Restore>& lines) {
   return true;
 }
 
+std::vector<std::string> level4::restoreProblems(const std::string& table,
+                                                 const std::vector<Restore>& lines) const {
+  std::vector<std::string> out;
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const std::string row = table + "[" + std::to_string(k) + "]";
+    for (auto& p : rowProblems(row, lines[k].when, lines[k].clip)) out.push_back(std::move(p));
+    for (auto& p : rowProblems(row, {}, lines[k].hides)) out.push_back(std::move(p));
+  }
+  return out;
+}
+
+std::vector<std::string> level4::viewTableProblems() const {
+  std::vector<std::string> out;
+  auto add = [&out](std::vector<std::string> more) {
+    for (auto& p : more) out.push_back(std::move(p));
+  };
+  add(restoreProblems("bg1 restore", bg1Lines()));
+  add(restoreProblems("z1 restore", z1Lines()));
+  for (const auto& [label, v] : closeUps()) add(restoreProblems(label + " restore", v.restore));
+  return out;
+}
+
 void level4::hideTaken(const std::vector<int>& items) {
   for (int n : items) {
     if (!flags().test("temp", n)) continue;

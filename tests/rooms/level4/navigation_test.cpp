@@ -32,6 +32,22 @@ TEST(Level4Load, NumbersOutsideTheirRangesStopTheLoadNamingTheClip) {
   EXPECT_TRUE(has("the hub view \"z1\" is missing"));
 }
 
+// A restore line naming no flag, no condition or no part of the room stops the load.
+TEST(Level4Load, RestoreLinesNamingNothingOfTheRoomAreProblems) {
+  Level4 h;
+  const std::vector<rooms::level4::Restore> lines = {{{"a17"}, "door_mc", 2},
+                                                     {{"a17x"}, "door_mc", 2},
+                                                     {{"a17 =="}, "door_mc", 2},
+                                                     {{"a17"}, "dor_mc", 2},
+                                                     {{"a17"}, "door_mc", 0, "ky_hitt"}};
+  EXPECT_EQ(
+      h.room->restoreProblems("z46 restore", lines),
+      (std::vector<std::string>{R"(z46 restore[1]: condition "a17x" is not a flag of the room)",
+                                R"(z46 restore[2]: condition "a17 ==" is not a condition term)",
+                                R"(z46 restore[3]: part "dor_mc" is not placed in the room)",
+                                R"(z46 restore[4]: part "ky_hitt" is not placed in the room)"}));
+}
+
 // Every hub hotspot opens its view, whose back button leads to the hub again.
 TEST(Level4Navigation, EachHubHotspotOpensItsViewAndBackReturns) {
   const std::vector<std::string> table = {"",    "z2",  "z3",  "z29", "z31", "z18", "z6",  "z5",
