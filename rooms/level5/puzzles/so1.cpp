@@ -74,17 +74,23 @@ void so1::tile(int n) {
   if (rt::Clip* first = tileClip(str1_)) first->gotoAndStop(f);
   t->gotoAndStop(cf1_);
   count_ = false;
-  // The test belongs to the room and reads the tiles as this swap left them: leaving the
-  // view neither loses it nor lets it reach a gone clip.
+  // The test belongs to the room, so leaving the view does not lose it. It reads the tiles
+  // as they are when it runs: a later swap or deal counts; once the clip is gone, the tiles
+  // as they were left.
   level5* r = dynamic_cast<level5*>(room());
   if (!r) return;
-  const Faces now = faces();
   std::weak_ptr<rt::DisplayObject> self = weak_from_this();
-  r->delay(kTestMs, [r, now, self] {
-    if (!whole(now)) return;
-    if (auto s = self.lock()) static_cast<so1*>(s.get())->disarmTiles();
+  r->delay(kTestMs, [r, self, left = left_] {
+    auto s = self.lock();
+    auto* live = s && !s->ended() ? static_cast<so1*>(s.get()) : nullptr;
+    if (!whole(live ? live->faces() : *left)) return;
+    if (live) live->disarmTiles();
     r->delay(kOpenMs, [r] { r->doorOpened(); });
   });
+}
+
+void so1::onEnd() {
+  *left_ = faces();
 }
 
 void so1::disarmTiles() {

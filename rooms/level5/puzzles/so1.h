@@ -1,9 +1,11 @@
 // so1: the tile-swap door. A deal button lays twenty tiles in a random order; two taps
-// swap two tiles, and each swap is tested 300 ms later. Whole when tile k shows piece k,
-// with pieces 16 and 20 in either order; the door then opens 300 ms after the test.
+// swap two tiles, and each swap is tested 300 ms later on the tiles as they are then. Whole
+// when tile k shows piece k, with pieces 16 and 20 in either order; the door then opens
+// 300 ms after the test.
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "engine/pattern_clip.h"
 
@@ -19,6 +21,7 @@ class so1 : public engine::PatternClip {
 
  protected:
   void created() override;
+  void onEnd() override;
 
  private:
   void deal();
@@ -31,6 +34,8 @@ class so1 : public engine::PatternClip {
   bool count_ = false;
   int str1_ = 0;
   int cf1_ = 0;
+  // The tiles as the clip was left: what a test still pending when the view has gone reads.
+  std::shared_ptr<Faces> left_ = std::make_shared<Faces>();
 };
 
 // The door that holds so1: closed on frame 1 (open at once when open1 is set), open on

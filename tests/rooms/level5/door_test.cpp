@@ -1,6 +1,7 @@
 // The tile-swap door: tiles inert before a deal, the deal kept in the room's fields, the
-// test 300 ms after each swap with pieces 16 and 20 in either order, the door open 300 ms
-// after a passing test, and the room's effects even when the view is left meanwhile.
+// test 300 ms after each swap on the tiles as they are then, pieces 16 and 20 in either
+// order, the door open 300 ms after a passing test, and the room's effects even when the
+// view is left meanwhile.
 #include "tests/rooms/level5/harness.h"
 
 namespace level5test {
@@ -83,16 +84,35 @@ TEST_F(DoorTest, WholePictureOpensTheDoor600MsAfterTheLastSwap) {
   }
 }
 
-TEST_F(DoorTest, ATestReadsTheTilesAsItsSwapLeftThemAndTheDoorLeadsOn) {
+TEST_F(DoorTest, ATestReadsTheTilesAsTheyAreWhenItRunsAndTheDoorLeadsOn) {
   deal();
   lay(g, solvedFaces());
   swap(2, 2);
   g.wait(100);
-  swap(5, 6);  // broken again before the first test: that test still saw it whole
-  g.wait(600);
+  swap(5, 6);  // broken again before the first test: neither test finds it whole
+  g.wait(1000);
+  EXPECT_FALSE(g.flag("open1"));
+  EXPECT_EQ(g.frame("puzz"), 1);
+  EXPECT_EQ(g.shell->count("interAdFun"), 0);
+  swap(5, 6);  // whole again
+  g.wait(601);
   EXPECT_TRUE(g.flag("open1"));
+  EXPECT_EQ(g.shell->count("interAdFun"), 1);
   g.tap("puzz.zss6");
   EXPECT_EQ(g.view(), "bg2");
+}
+
+TEST_F(DoorTest, ATestPendingWhenTheViewIsLeftReadsTheTilesAsTheyWereLeft) {
+  deal();
+  lay(g, solvedFaces());
+  swap(2, 2);
+  g.wait(100);
+  swap(5, 6);  // broken, then the view left before either test
+  g.wait(50);
+  g.tap("back_btn");
+  g.wait(1000);
+  EXPECT_FALSE(g.flag("open1"));
+  EXPECT_EQ(g.shell->count("interAdFun"), 0);
 }
 
 TEST_F(DoorTest, LeavingInEitherWaitStillOpensTheDoor) {
