@@ -276,4 +276,9 @@ Room* roomOf(const rt::DisplayObject* obj) {
   return nullptr;
 }
 
+void show(Room& room, const std::string& path, int frame) {
+  rt::DisplayObject* o = room.part(path);
+  if (rt::Clip* c = o ? o->asClip() : nullptr) c->gotoAndStop(frame);
+}
+
 }  // namespace engine

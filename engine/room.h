@@ -242,4 +242,9 @@ class Room : public rt::Clip, public rt::Fields {
 // The room that holds a display object (its nearest ancestor that is a room), or nullptr.
 Room* roomOf(const rt::DisplayObject* obj);
 
+// The clip at `path` below the room (found as `Room::part` finds it) goes to `frame` and
+// stops there; its frame script runs when the frame is a new one. Nothing happens when
+// there is no clip at `path`.
+void show(Room& room, const std::string& path, int frame);
+
 }  // namespace engine

@@ -248,14 +248,14 @@ void level1::prevfun() {
 
 void level1::upfun() {
   setFlag("t4");
-  if (auto* b = part("up_btn"); b && b->asClip()) b->asClip()->gotoAndStop(2);
+  engine::show(*this, "up_btn", 2);
   delay(200, [this] { goView("zoom6"); });
 }
 
 void level1::downfun() {
   setFlag("t4", false);
   setFlag("t5", false);
-  if (auto* b = part("down_btn"); b && b->asClip()) b->asClip()->gotoAndStop(2);
+  engine::show(*this, "down_btn", 2);
   delay(200, [this] { goView("zoom6"); });
 }
 

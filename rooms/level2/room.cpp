@@ -11,24 +11,20 @@ namespace {
 
 using engine::ItemAfterUse;
 using engine::PanelConsume;
+using engine::show;
 using R = engine::UseRule;
-
-// The steel box's slot takes the pieces in any order, one frame a piece.
-void fillSlot(engine::Room& room, rt::DisplayObject*) {
-  if (auto* o = room.part("panel3_mc.steelbox.steelhit")) {
-    if (rt::Clip* c = o->asClip()) c->gotoAndStop(c->currentFrame() + 1);
-  }
-}
 
 // The use rules: (item, target, condition) -> flag, blocker, clip frame, item, advert.
 std::vector<engine::UseRule> useRules() {
   const engine::Condition allScrews = {"use14", "use15", "use16", "use17", "use18",
                                        "use19", "use20", "use21", "use22", "use23"};
+  // The steel box's slot takes the pieces in any order, one frame a piece.
+  const std::string slot = "panel3_mc.steelbox.steelhit";
   std::vector<engine::UseRule> r = {
-      R::at(1, 1).removesItem().then(fillSlot),
-      R::at(2, 1).removesItem().then(fillSlot),
-      R::at(3, 1).removesItem().then(fillSlot),
-      R::at(4, 1).removesItem().then(fillSlot),
+      R::at(1, 1).removesItem().showsNext(slot),
+      R::at(2, 1).removesItem().showsNext(slot),
+      R::at(3, 1).removesItem().showsNext(slot),
+      R::at(4, 1).removesItem().showsNext(slot),
       R::at(5, 5).serves("use5").blocks().shows("rodbox", 2).hidesItem(),
       R::at(5, 24).needs(allScrews).serves("use24").blocks().shows("scrowdoor.k1", 2),
       R::at(5, 25).needs(allScrews).serves("use25").blocks().shows("scrowdoor.k2", 2),
@@ -79,13 +75,6 @@ engine::MultiUse multi(int item, std::vector<std::string> served) {
   m.uses = 0;
   m.advert = true;
   return m;
-}
-
-// Shows the clip at `path` at `frame` (the frame's script runs when it is a new frame).
-void show(engine::Room& room, const std::string& path, int frame) {
-  if (auto* o = room.part(path)) {
-    if (rt::Clip* c = o->asClip()) c->gotoAndStop(frame);
-  }
 }
 
 engine::PanelSpec panelOf(int k, int item, std::vector<int> contents, std::string consumed,
@@ -250,8 +239,6 @@ void level2::startGame() {
   if (timeUp) {
     if (auto* s = part("stopp_mc")) s->visible = true;
   }
-  // The options button stays covered while a close-up is open.
-  if (panelOpen()) showOphide(true);
 }
 
 // --- Alarm countdown ---

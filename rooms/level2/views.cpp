@@ -10,6 +10,7 @@ namespace rooms {
 namespace {
 
 using Rows = std::vector<engine::RestoreStep>;
+using engine::show;
 
 void placeText(level2& r, double x, double y) {
   if (auto* t = r.part("txt_mc")) {
@@ -22,12 +23,6 @@ void placeText(level2& r, double x, double y) {
 void closeUp(level2& r, const std::string& parent, double tx = 1012, double ty = 108) {
   r.enterView(parent);
   placeText(r, tx, ty);
-}
-
-void showAt(level2& r, const std::string& path, int frame) {
-  if (auto* o = r.part(path)) {
-    if (rt::Clip* c = o->asClip()) c->gotoAndStop(frame);
-  }
 }
 
 void playFrom(level2& r, const std::string& path, int frame) {
@@ -91,7 +86,7 @@ void level2::compartmentRows() {
 void level2::restoreS1Machines() {
   engine::restore(*this, "rocircle", Rows{{"openclues", 2}});
   engine::restore(*this, "rocircle.meters", Rows{{"use42", 4}});
-  if (openswitch && opentik) showAt(*this, "rocircle.meters", 5);
+  if (openswitch && opentik) show(*this, "rocircle.meters", 5);
   engine::restore(*this, "rocircle.meters.machines", Rows{{"ph27", 2}});
   engine::restore(*this, "rocircle.meters.machines.func1",
                   Rows{{"use34", 2}, {"use35", 5}, {"use36", 10}});
@@ -179,7 +174,7 @@ void level2::s20() {
   oneOff("hita2", "hita2fun", "s19");
   if (flag("use9")) {
     hide(*this, "hita2");
-    showAt(*this, "doors", 3);
+    show(*this, "doors", 3);
   }
   engine::restore(*this, "plainstick",
                   Rows{{"use6", 2},
@@ -247,7 +242,7 @@ void level2::s33() {
   oneOff("hita3", "hita3fun", "s32");
   if (openman) {
     hide(*this, "hita3");
-    showAt(*this, "mandoor", 2);
+    show(*this, "mandoor", 2);
   }
   compartmentRows();
   for (int n = 3; n <= 10; ++n) {
@@ -298,14 +293,14 @@ void level2::s45() {
   oneOff("hitro", "hitrofun", "s55");
   if (openclues) {
     hide(*this, "hitro");
-    showAt(*this, "rocircle", 2);
+    show(*this, "rocircle", 2);
   }
   engine::restore(*this, "rocircle.fishtape", Rows{{"use42", 4}});
-  if (openswitch && opentik) showAt(*this, "rocircle.fishtape", 5);
+  if (openswitch && opentik) show(*this, "rocircle.fishtape", 5);
   engine::restore(*this, "rocircle.fishtape.func2", Rows{{"ph27", 2}, {"ph26", 3}, {"use37", 8}});
   if (flag("ph28")) {
-    showAt(*this, "rocircle.gsignal", 2);
-    showAt(*this, "rocircle.board", 2);
+    show(*this, "rocircle.gsignal", 2);
+    show(*this, "rocircle.board", 2);
   }
 }
 
@@ -320,12 +315,12 @@ void level2::s46() {
     }
   }
   engine::restore(*this, "fishtape", Rows{{"use42", 4}});
-  if (openswitch && opentik) showAt(*this, "fishtape", 5);
+  if (openswitch && opentik) show(*this, "fishtape", 5);
   engine::restore(*this, "fishtape.func2", Rows{{"ph27", 2}, {"rtt", 3}, {"use37", 9}});
   if (flag("ph28")) {
-    showAt(*this, "gsignal", 2);
-    showAt(*this, "boardx", 2);
-    showAt(*this, "boardx.mount.rader.lights", 2);
+    show(*this, "gsignal", 2);
+    show(*this, "boardx", 2);
+    show(*this, "boardx.mount.rader.lights", 2);
     playFrom(*this, "alarem", 2);
     goView("s49");
   }
@@ -350,7 +345,7 @@ void level2::s49() {
   oneOff("hitas", "hitasfun", "s54");
   if (flag("ph28")) {
     playFrom(*this, "alarem", 2);
-    showAt(*this, "mount.rader.lights", 2);
+    show(*this, "mount.rader.lights", 2);
     timec();
   }
 }

@@ -96,7 +96,7 @@ void level4::boxfun1(rt::PointerEvent& e) {
 
 void level4::freeff() {
   if (!flag("b17") || !flag("b18") || currentLabel() != "z39") return;
-  if (auto* fan = part("faan_mc"); fan && fan->asClip()) fan->asClip()->gotoAndStop(4);
+  engine::show(*this, "faan_mc", 4);
   if (auto* s = shell()) s->interAdFun();
 }
 
@@ -108,7 +108,7 @@ void level4::frfun() {
 
 void level4::funn() {
   if (!flag("a13") || !flag("a14")) return;
-  if (auto* box = part("box_mc"); box && box->asClip()) box->asClip()->gotoAndStop(13);
+  engine::show(*this, "box_mc", 13);
 }
 
 void level4::oneOff(const std::string& hotspot, const std::string& label, bool hides,

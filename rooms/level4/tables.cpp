@@ -18,13 +18,8 @@ Effect hide(std::string path) {
   };
 }
 
-void showFrame(engine::Room& r, const std::string& path, int frame) {
-  auto* o = r.part(path);
-  if (auto* c = o ? o->asClip() : nullptr) c->gotoAndStop(frame);
-}
-
 Effect frame(std::string path, int f) {
-  return [path, f](engine::Room& r, rt::DisplayObject*) { showFrame(r, path, f); };
+  return [path, f](engine::Room& r, rt::DisplayObject*) { engine::show(r, path, f); };
 }
 
 void sweepNow(engine::Room& r, rt::DisplayObject*) {
@@ -185,7 +180,7 @@ std::vector<engine::RemovalRow> removals() {
 
 // The bar icon of item n at frame f.
 void icon(engine::Room& r, int n, int f) {
-  showFrame(r, "inventory.obj" + std::to_string(n), f);
+  engine::show(r, "inventory.obj" + std::to_string(n), f);
 }
 
 // A target or pick-up of a close-up armed with a room handler, hidden once `done` holds.

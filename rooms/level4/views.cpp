@@ -242,8 +242,7 @@ bool level4::restore(const std::vector<Restore>& lines) {
     if (line.frame == kBoard) {
       showBoard(line.clip);
     } else if (line.frame > 0) {
-      auto* o = part(line.clip);
-      if (auto* c = o ? o->asClip() : nullptr) c->gotoAndStop(line.frame);
+      engine::show(*this, line.clip, line.frame);
     }
     if (currentLabel() != label) return false;  // a frame script moved the room on
   }

@@ -83,13 +83,13 @@ engine::PanelSpec boxPanelOf(int k, int content) {
 // stage the flags give: the grid solved, item 6 taken, the hotspot clicked.
 void resyncPanel3(engine::Room& room) {
   auto& r = dynamic_cast<level5&>(room);
-  r.show("panel3_mc.puz1", 6);
-  r.show("panel3_mc.puz1", 1);
+  engine::show(r, "panel3_mc.puz1", 6);
+  engine::show(r, "panel3_mc.puz1", 1);
   const std::pair<bool, int> stages[] = {{r.open4, 2}, {r.flags().get("th6"), 4}, {r.open19, 5}};
   for (auto [reached, frame] : stages) {
     if (!reached) continue;
     r.iconFrame(3, frame);
-    r.show("panel3_mc.puz1", frame);
+    engine::show(r, "panel3_mc.puz1", frame);
   }
 }
 
@@ -166,10 +166,6 @@ engine::RoomConfig level5Config() {
 
 level5::level5() : Room(level5Config()) {}
 
-void level5::show(const std::string& path, int frame) {
-  if (auto* o = part(path); o && o->asClip()) o->asClip()->gotoAndStop(frame);
-}
-
 void level5::iconFrame(int n, int frame) {
   const std::string num = std::to_string(n);
   if (auto* it = barItem(n)) {
@@ -193,11 +189,11 @@ void level5::startGame() {
 void level5::addstorage(int n) {
   if (flags().get("th15") && !fr7) {
     fr7 = true;
-    show("rat", 4);  // its chain runs on and offers item 9
+    engine::show(*this, "rat", 4);  // its chain runs on and offers item 9
   }
   if (flags().get("th6") && !fr15) {
     fr15 = true;
-    show("panel3_mc.puz1", 4);
+    engine::show(*this, "panel3_mc.puz1", 4);
   }
   Room::addstorage(n);
 }
@@ -214,13 +210,13 @@ void level5::dealt(const std::vector<int>& faces) {
 void level5::symbolsSolved() {
   open16 = true;
   freefun2();
-  show("puz1", 2);
+  engine::show(*this, "puz1", 2);
   if (auto* s = shell()) s->interAdFun();
 }
 
 void level5::doorOpened() {
   open1 = true;
-  show("puzz", 3);
+  engine::show(*this, "puzz", 3);
   if (auto* s = shell()) s->interAdFun();
 }
 

@@ -69,8 +69,6 @@ class level5 : public engine::Room {
 
   // The icon clip obj<N> inside bar item stobj<N> shows `frame`.
   void iconFrame(int n, int frame);
-  // The clip at `path` below the room shows `frame` (and stops there).
-  void show(const std::string& path, int frame);
 
   // Item 8 leaves the bar once the wheel lock is solved, item 9 once the symbols are.
   void freefun1() { freefun("open2", "fr9", 8); }

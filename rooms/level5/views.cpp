@@ -75,10 +75,10 @@ void level5::bg2() {
   if (flags().get("th12")) {
     if (auto* t = part("thing12")) t->visible = false;
   }
-  if (flags().get("use3")) show("butt", 2);
+  if (flags().get("use3")) engine::show(*this, "butt", 2);
   if (open2) {
-    show("opener", 2);
-    for (const char* w : {"s1", "s2", "s3"}) show(w, so2::kTarget);
+    engine::show(*this, "opener", 2);
+    for (const char* w : {"s1", "s2", "s3"}) engine::show(*this, w, so2::kTarget);
   }
 }
 
@@ -100,11 +100,11 @@ void level5::zoom7() {
   target("hitstobj3");
   if (flags().get("use3")) {
     if (auto* t = part("hitstobj3")) t->visible = false;
-    show("puz.butt", 2);
+    engine::show(*this, "puz.butt", 2);
   }
   if (open2) {
-    show("opener", 2);
-    for (const char* w : {"puz.s1", "puz.s2", "puz.s3"}) show(w, so2::kTarget);
+    engine::show(*this, "opener", 2);
+    for (const char* w : {"puz.s1", "puz.s2", "puz.s3"}) engine::show(*this, w, so2::kTarget);
   }
 }
 

@@ -1,4 +1,5 @@
-// The clip patterns: dial lock, reveal clip, display copy, zoom hotspot, exit sequence.
+// The clip patterns: dial lock, reveal clip, display copy, zoom hotspot, exit sequence, and
+// showing a room clip at a frame.
 #include "engine_harness.h"
 
 namespace fixture {
@@ -64,6 +65,27 @@ TEST(DialLock, ASuccessDelayCutByLeavingTheViewLeavesItUnsolved) {
   h.wait(1000);
   EXPECT_FALSE(h.flag("openlock"));
   EXPECT_EQ(h.shell->count("interAdFun"), 0);
+}
+
+TEST(Show, TheClipAtAPathGoesToTheFrameStopsAndRunsItsScript) {
+  Harness h;
+  h.started();
+  h.go("s4");
+  auto* exit = h.obj("exitclip")->asClip();
+  exit->play();
+  engine::show(*h.room, "exitclip", 2);
+  EXPECT_EQ(exit->currentFrame(), 2);
+  EXPECT_FALSE(exit->playing());
+  EXPECT_TRUE(h.obj("exitclip.rohand")->hand) << "frame 2's script wired the hand";
+  // A plain clip, and paths that name no clip: a text, nothing, nothing below a clip.
+  h.go("s7");
+  engine::show(*h.room, "rope_mc", 3);
+  EXPECT_EQ(h.obj("rope_mc")->asClip()->currentFrame(), 3);
+  for (const char* path : {"txt_mc", "", "nothing", "rope_mc.nothing"}) {
+    engine::show(*h.room, path, 2);
+  }
+  EXPECT_EQ(h.label(), "s7");
+  EXPECT_EQ(h.obj("rope_mc")->asClip()->currentFrame(), 3);
 }
 
 TEST(DisplayCopy, HidesThePicturesOfTakenItems) {

@@ -6,12 +6,6 @@ level2* roomOf(const rt::DisplayObject& clip) {
   return dynamic_cast<level2*>(engine::roomOf(&clip));
 }
 
-void show(engine::Room& room, const std::string& path, int frame) {
-  if (auto* o = room.part(path)) {
-    if (rt::Clip* c = o->asClip()) c->gotoAndStop(frame);
-  }
-}
-
 void press(rt::DisplayObject& holder, const std::string& child, const std::string& key,
            std::function<void()> fn) {
   rt::DisplayObject* c = holder.child(child);

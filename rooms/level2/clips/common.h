@@ -1,5 +1,5 @@
-// Small helpers shared by level 2's clips: the room as level 2, showing a room clip at a
-// frame, wiring a hotspot, and wiring use targets only while they are unserved.
+// Small helpers shared by level 2's clips: the room as level 2, the engine's `show` of a
+// room clip at a frame, wiring a hotspot, and wiring use targets only while unserved.
 #pragma once
 
 #include <functional>
@@ -11,8 +11,7 @@
 namespace rooms::l2 {
 
 level2* roomOf(const rt::DisplayObject& clip);
-// Shows the clip at `path` below the room at `frame`.
-void show(engine::Room& room, const std::string& path, int frame);
+using engine::show;
 // Gives `child` of `holder` the hand cursor and `fn` on pointer down.
 void press(rt::DisplayObject& holder, const std::string& child, const std::string& key,
            std::function<void()> fn);

@@ -6,12 +6,6 @@ level3* roomOf(const rt::DisplayObject& clip) {
   return dynamic_cast<level3*>(engine::roomOf(&clip));
 }
 
-void show(engine::Room& room, const std::string& path, int frame) {
-  if (auto* o = room.part(path)) {
-    if (rt::Clip* c = o->asClip()) c->gotoAndStop(frame);
-  }
-}
-
 void hide(engine::Room& room, const std::string& path) {
   if (auto* o = room.part(path)) o->visible = false;
 }

@@ -1,5 +1,5 @@
-// Small helpers shared by level 3's clips: the room as level 3, showing a clip at a frame,
-// wiring a hotspot, a view hotspot and a use target.
+// Small helpers shared by level 3's clips: the room as level 3, the engine's `show` of a
+// clip at a frame, wiring a hotspot, a view hotspot and a use target.
 #pragma once
 
 #include <functional>
@@ -12,8 +12,7 @@
 namespace rooms::l3 {
 
 level3* roomOf(const rt::DisplayObject& clip);
-// Shows the clip at `path` below the room at `frame`.
-void show(engine::Room& room, const std::string& path, int frame);
+using engine::show;
 // Hides the part at `path` below the room.
 void hide(engine::Room& room, const std::string& path);
 using engine::press;

@@ -28,7 +28,7 @@ void Level5Plate20::closing() {
 void Level5Plate20::figure() {
   // The plate's first step also lights the figure beside it.
   if (engine::Room* r = room()) {
-    if (auto* m = r->part("man.m"); m && m->asClip()) m->asClip()->gotoAndStop(1);
+    engine::show(*r, "man.m", 1);
   }
   stepTo(6);
 }

@@ -79,14 +79,18 @@ void so1::tile(int n) {
   // as they were left.
   level5* r = dynamic_cast<level5*>(room());
   if (!r) return;
-  std::weak_ptr<rt::DisplayObject> self = weak_from_this();
-  r->delay(kTestMs, [r, self, left = left_] {
-    auto s = self.lock();
-    auto* live = s && !s->ended() ? static_cast<so1*>(s.get()) : nullptr;
-    if (!whole(live ? live->faces() : *left)) return;
-    if (live) live->disarmTiles();
-    r->delay(kOpenMs, [r] { r->doorOpened(); });
-  });
+  auto open = [r] { r->delay(kOpenMs, [r] { r->doorOpened(); }); };
+  r->stepDelay(
+      *this, kTestMs,
+      [this, open] {
+        if (!whole(faces())) return;
+        disarmTiles();
+        open();
+      },
+      [left = left_, open] {
+        if (whole(*left)) open();
+      },
+      engine::Owner::Room);
 }
 
 void so1::onEnd() {

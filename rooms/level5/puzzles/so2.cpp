@@ -55,7 +55,7 @@ void so2::check() {
   }
   r->open2 = true;
   r->freefun1();
-  if (auto* o = r->part("opener"); o && o->asClip()) o->asClip()->gotoAndStop(2);
+  engine::show(*r, "opener", 2);
   if (auto* s = r->shell()) s->interAdFun();
 }
 

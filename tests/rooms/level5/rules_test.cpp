@@ -142,10 +142,10 @@ TEST(Level5Rules, PickUpHooksRunOnceEachAtTheirOwnItem) {
   g.give(4);
   EXPECT_EQ(g.frame("rat"), 4) << "a later pick-up does not send the rat on again";
   g.set({"open4"});
-  g.room->show("panel3_mc.puz1", 2);
+  engine::show(*g.room, "panel3_mc.puz1", 2);
   g.give(6);
   EXPECT_EQ(g.frame("panel3_mc.puz1"), 4);
-  g.room->show("panel3_mc.puz1", 5);
+  engine::show(*g.room, "panel3_mc.puz1", 5);
   g.give(11);
   EXPECT_EQ(g.frame("panel3_mc.puz1"), 5);
 }
