@@ -103,9 +103,9 @@ void Mainclass::addedToStage() {
 }
 
 void Mainclass::gotoScreen(const std::string& label) {
-  // The room leaves the display with the game screen but lives on in bgClip until the next
-  // level start: an exit still running must score, save and hand off. Taken out of the
-  // container first, it does not end with the screen's children.
+  // The room leaves the display with the game screen but lives on in bgClip until the game
+  // screen is shown again: an exit still running must score, save and hand off. Taken out
+  // of the container first, it does not end with the screen's children.
   if (label != currentLabel() && currentLabel() == "addlevel" && bgClip) {
     if (rt::DisplayObject* holder = bgClip->parent()) holder->removeChild(bgClip.get());
   }
