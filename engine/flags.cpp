@@ -2,19 +2,31 @@
 
 namespace engine {
 
+bool FlagTable::claim(const std::string& name, Ref ref) {
+  if (!refs_.emplace(name, ref).second) {
+    problems_.push_back("flag \"" + name + "\" is declared twice");
+    return false;
+  }
+  return true;
+}
+
 void FlagTable::add(const std::string& name, bool* p) {
-  refs_[name] = Ref{p, nullptr};
-  fields_.field(name, p);
+  if (claim(name, Ref{p, nullptr})) fields_.field(name, p);
 }
 
 void FlagTable::add(const std::string& name, int* p) {
-  refs_[name] = Ref{nullptr, p};
-  fields_.field(name, p);
+  if (claim(name, Ref{nullptr, p})) fields_.field(name, p);
 }
 
 void FlagTable::family(const std::string& prefix, int count) {
   if (prefix.empty() || count <= 0) return;
-  Family& f = families_[prefix];
+  auto [it, fresh] = families_.try_emplace(prefix);
+  if (!fresh) {
+    problems_.push_back("flag family \"" + prefix + "\" is declared again (" + prefix + "1 .. " +
+                        prefix + std::to_string(count) + ")");
+    return;
+  }
+  Family& f = it->second;
   f.bits = std::make_unique<bool[]>(static_cast<std::size_t>(count) + 1);
   f.count = count;
   for (int n = 1; n <= count; ++n) add(prefix + std::to_string(n), &f.bits[n]);

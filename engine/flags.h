@@ -19,11 +19,15 @@ class FlagTable {
   FlagTable(const FlagTable&) = delete;
   FlagTable& operator=(const FlagTable&) = delete;
 
-  // Registers a member flag under its name.
+  // Registers a member flag under its name. A name already taken keeps its first flag;
+  // the second declaration is a problem (problems()).
   void add(const std::string& name, bool* p);
   void add(const std::string& name, int* p);
-  // A family prefix1 .. prefix<count>, all false; index 0 is unused.
+  // A family prefix1 .. prefix<count>, all false; index 0 is unused. A prefix declared
+  // again keeps its first family, whose members the names already point into.
   void family(const std::string& prefix, int count);
+  // The declarations that could not be kept, one line each, naming the flag.
+  const std::vector<std::string>& problems() const { return problems_; }
 
   bool has(const std::string& name) const { return refs_.count(name) != 0; }
   // False (0) for an unknown name.
@@ -49,7 +53,10 @@ class FlagTable {
     std::unique_ptr<bool[]> bits;
     int count = 0;
   };
+  bool claim(const std::string& name, Ref ref);
+
   rt::Fields& fields_;
+  std::vector<std::string> problems_;
   std::map<std::string, Ref> refs_;
   std::map<std::string, Family> families_;
 };

@@ -180,6 +180,20 @@ void tableNames(const Room& room, std::vector<std::string>& out) {
   }
 }
 
+// Declarations the flag table could not keep, and use rules that would leave a blocker up
+// for good: a rule that raises one must move a clip, whose resting frame lowers it (the
+// tapped target itself, which would hold it otherwise, never reaches one).
+void flagsAndRules(const Room& room, std::vector<std::string>& out) {
+  for (const std::string& p : room.flags().problems()) out.push_back(p);
+  const std::vector<UseRule>& rules = room.config().rules;
+  for (std::size_t i = 0; i < rules.size(); ++i) {
+    if (!rules[i].blocker.empty() && rules[i].frame == 0) {
+      out.push_back(ruleRow(i, rules[i]) +
+                    ": raises a blocker but moves no clip, so nothing ever lowers it");
+    }
+  }
+}
+
 void hubTables(const Room& room, std::vector<std::string>& out) {
   const rt::Symbol* sym = room.symbol();
   if (!sym) return;
@@ -289,6 +303,7 @@ void controlsUnder(const Room& room, const std::vector<KeepClear>& keepClear,
 std::vector<std::string> Room::loadProblems(const std::vector<KeepClear>& keepClear) const {
   std::vector<std::string> out;
   unsetFields(cfg_, out);
+  flagsAndRules(*this, out);
   tableNames(*this, out);
   hubTables(*this, out);
   controlsUnder(*this, keepClear, out);

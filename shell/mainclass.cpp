@@ -1,6 +1,7 @@
 // Mainclass: construction, the screens' entry routines, level select and level start.
 #include "shell/mainclass.h"
 
+#include <functional>
 #include <iostream>
 
 #include "settings.h"
@@ -73,6 +74,7 @@ void Mainclass::created() {
   if (onStage()) addedToStage();
   rt.host().setKeepAwake(true);
   rt.onKey(this, "handleKeys", [this](rt::KeyEvent& k) { handleKeys(k); });
+  rt.onFrame(this, "playLeftRoom", [this] { playLeftRoom(); });
   setVisible(child("stopPanel"), false);
   URLArray[6] = settings_.url[6];
   URLArray[7] = settings_.url[7];
@@ -89,6 +91,8 @@ void Mainclass::onEnd() {
   }
   request_ = 0;
   load_ = 0;
+  // The room off the display ends with the shell.
+  if (bgClip) bgClip->end();
 }
 
 void Mainclass::addedToStage() {
@@ -99,7 +103,33 @@ void Mainclass::addedToStage() {
 }
 
 void Mainclass::gotoScreen(const std::string& label) {
+  // The room leaves the display with the game screen but lives on in bgClip until the game
+  // screen is shown again: an exit still running must score, save and hand off. Taken out
+  // of the container first, it does not end with the screen's children.
+  if (label != currentLabel() && currentLabel() == "addlevel" && bgClip) {
+    if (rt::DisplayObject* holder = bgClip->parent()) holder->removeChild(bgClip.get());
+  }
   gotoAndStop(label);
+}
+
+void Mainclass::playLeftRoom() {
+  // Off the display the runtime plays none of the room's clips; an exit animation left
+  // running must still reach its last frame. The clips playing now, held: a frame script
+  // may end others.
+  if (!bgClip || bgClip->ended() || bgClip->parent()) return;
+  std::vector<std::shared_ptr<rt::Clip>> playing;
+  std::function<void(rt::DisplayObject&)> collect = [&](rt::DisplayObject& node) {
+    if (rt::Clip* c = node.asClip(); c && c->playing()) {
+      playing.push_back(std::static_pointer_cast<rt::Clip>(c->shared_from_this()));
+    }
+    for (auto& ch : node.children()) collect(*ch);
+  };
+  collect(*bgClip);
+  for (auto& c : playing) {
+    const rt::DisplayObject* top = c.get();
+    while (top->parent()) top = top->parent();
+    if (top == bgClip.get() && !c->ended() && c->playing()) c->tick();
+  }
 }
 
 void Mainclass::frame1() {
@@ -123,8 +153,7 @@ void Mainclass::leaveGame() {
   // The options panel left with the game screen; its backdrop must not stay over the next
   // screen (a level may end, or a delayed move may land, while the panel is open).
   setVisible(child("stopPanel"), false);
-  // The room stays in bgClip, but nothing of it may run once the game screen is gone.
-  if (bgClip) bgClip->end();
+  // A package's content ends with its visit; the room lives on off the display (gotoScreen).
   if (ldr) ldr->end();
 }
 
@@ -265,6 +294,9 @@ void Mainclass::levelSelected(rt::DisplayObject& button) {
 
 void Mainclass::addlevel() {
   stop();
+  // A new visit of the game screen: nothing of the room played before runs on it. The
+  // reference stays until a built-in level's start replaces it.
+  if (bgClip) bgClip->end();
   panelOpen_ = false;
   levelHasClock_ = lev >= 1 && lev <= kClockLevels;
   // The start belongs to this visit of the game screen: it dies with the level container.

@@ -146,6 +146,8 @@ class Mainclass : public rt::Clip, public rt::Fields, public common::ShellApi {
   // Ends what belongs to the game screen: a pending download or load and the room's
   // timers, tweens and listeners.
   void leaveGame();
+  // Plays the clips of a room left behind off the display, once a frame.
+  void playLeftRoom();
   // A downloaded level whose package failed: said on stderr; the level counts no time.
   void refuse(int level, const std::string& why);
   // Puts back the time the downloaded level had when its visit began (the package never
@@ -167,7 +169,6 @@ class Mainclass : public rt::Clip, public rt::Fields, public common::ShellApi {
   rt::LoadId load_ = 0;
   int visitLevel_ = 0;  // the downloaded level whose package is awaited, or 0
   int visitTime_ = 0;   // its time when the visit began
-  rt::TweenId quitFade_ = 0;
   std::shared_ptr<PackageActions> actions_;
   std::set<std::size_t> firedChecks_;
   std::set<std::string> missingRooms_;

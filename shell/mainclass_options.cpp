@@ -109,9 +109,7 @@ void Mainclass::handleKeys(rt::KeyEvent& key) {
   if (key.key != "back") return;
   rt::DisplayObject* dialog = child("gamesClose_mc");
   if (dialog) {
-    // A fade still running would hide the dialog again when it ends.
-    if (quitFade_) runtime()->tweens().stop(quitFade_);
-    quitFade_ = 0;
+    // A fade still running is left to finish: it hides the dialog again when it ends.
     dialog->alpha = 1;
     dialog->visible = true;
     dialog->x = 717.85;
@@ -130,12 +128,10 @@ void Mainclass::yesFunclose1() {
 void Mainclass::noFunclose1() {
   rt::DisplayObject* dialog = child("gamesClose_mc");
   if (!dialog) return;
-  quitFade_ = runtime()->tweens().to(*dialog, {{rt::Prop::Alpha, 0}}, 700, rt::Ease::Linear,
-                                     [this, dialog] {
-                                       quitFade_ = 0;
-                                       dialog->visible = false;
-                                       dialog->y = 1500;
-                                     });
+  runtime()->tweens().to(*dialog, {{rt::Prop::Alpha, 0}}, 700, rt::Ease::Linear, [dialog] {
+    dialog->visible = false;
+    dialog->y = 1500;
+  });
 }
 
 // --- Adverts and links ---

@@ -22,6 +22,9 @@ void Mainclass::startClock(int level) {
   if (!hasClock(level)) return;
   // The panel is paused: closing it starts the clock.
   if (panelOpen_) return;
+  // No clock counts off the game screen, not even one a room left behind starts at its
+  // delayed first start.
+  if (currentLabel() != "addlevel") return;
   stopClock(level);
   tId[static_cast<std::size_t>(level)] = interval(1000, [this, level] { timerFunc(level); });
 }

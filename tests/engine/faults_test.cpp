@@ -1,7 +1,7 @@
 // Faults found when the engine was read against the five rooms, each on a fixture room:
 // stale closes, shared blockers, delay owners, rules on the room's timeline, consumed
-// selections, misspelt table names, the start under an open panel, a second ending, and
-// controls under the shell's controls.
+// selections, misspelt table names, the start under an open panel, a second ending,
+// controls under the shell's controls, flags declared twice and rules that block for good.
 #include "engine/dial_lock.h"
 #include "engine_harness.h"
 #include "tests/engine/fixture_room/clips/group_member.h"
@@ -168,6 +168,43 @@ TEST(Faults, MisspeltNamesInTablesStopTheLoadNamingTheRow) {
                 "multiUse[0] (item 5): served flag \"uses5\" is not a flag of the room",
                 "removals[0] (item 7): condition \"n77\" is not a flag of the room",
                 "panels[0] (item 6): consumed flag \"a66\" is not a flag of the room",
+            }));
+}
+
+TEST(Faults, AFlagOrFamilyDeclaredAgainKeepsTheFirstAndIsALoadError) {
+  Harness h;
+  engine::FlagTable& f = h.room->flags();
+  ASSERT_TRUE(f.has("ph1"));
+  bool second = false;
+  f.add("ph1", &second);
+  f.set("ph1", true);
+  EXPECT_FALSE(second) << "the name still reaches the first flag";
+  EXPECT_EQ(h.room->readField("ph1"), rt::FieldValue(true));
+  // The item family again, shorter: the names above its new count still point into the
+  // family's members, which must stay.
+  const int items = h.room->config().itemCount;
+  f.family("n", 2);
+  f.set("n" + std::to_string(items), true);
+  EXPECT_TRUE(f.test("n", items));
+  EXPECT_EQ(h.room->loadProblems(),
+            (std::vector<std::string>{"flag \"ph1\" is declared twice",
+                                      "flag family \"n\" is declared again (n1 .. n2)"}));
+}
+
+TEST(Faults, ARuleThatBlocksButMovesNoClipIsALoadError) {
+  // Its blocker's holder would be the tapped target, which never reaches a resting frame:
+  // the view would stay blocked.
+  engine::RoomConfig c = configA();
+  c.rules.push_back(R::at(3, 1).serves("use1").blocks());
+  c.rules.push_back(R::inView(4, "s7").blocks().hidesTarget());
+  c.rules.push_back(R::at(3, 2).serves("use2").blocks().shows(2));  // moves its clip: fine
+  Harness h{c};
+  EXPECT_EQ(h.room->loadProblems(),
+            (std::vector<std::string>{
+                "rules[7] (item 3, target 1): raises a blocker but moves no clip, so nothing "
+                "ever lowers it",
+                "rules[8] (item 4, view \"s7\"): raises a blocker but moves no clip, so nothing "
+                "ever lowers it",
             }));
 }
 

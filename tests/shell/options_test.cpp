@@ -89,15 +89,20 @@ TEST(QuitDialog, BackKeyShowsItAndOnlyYesExits) {
   g.tap("no_btn");
   g.rt().advance(350);
   EXPECT_TRUE(dialog->visible);
-  g.drv().key("back");  // during the fade: shown again and it stays
-  g.rt().advance(1000);
+  g.drv().key("back");  // during the fade: shown again, and the fade goes on to its end
+  EXPECT_TRUE(dialog->visible);
+  EXPECT_EQ(dialog->y, 380.35);
+  g.rt().advance(400);
+  EXPECT_FALSE(dialog->visible);
+  EXPECT_EQ(dialog->y, 1500);
+  EXPECT_EQ(dialog->alpha, 0);
+  g.drv().key("back");
   EXPECT_TRUE(dialog->visible);
   EXPECT_EQ(dialog->alpha, 1);
   g.tap("no_btn");
   g.rt().advance(700);
   EXPECT_FALSE(dialog->visible);
   EXPECT_EQ(dialog->y, 1500);
-  EXPECT_EQ(dialog->alpha, 0);
   g.drv().key("back");
   g.tap("yes_btn");
   EXPECT_EQ(g.fx().host->exits, 1);

@@ -130,9 +130,10 @@ TEST(Screens, LeavingTheGameScreenTakesTheRoomAndStartsTheNextVisitEmpty) {
   g.rt().advance(600);
   g.tap("levelSelectBtn");
   EXPECT_EQ(g.sh().bgClip, room);  // the object stays referenced
-  EXPECT_TRUE(room->ended());      // but nothing of it runs any more
+  EXPECT_FALSE(room->ended());     // and alive: its timers may still run
   EXPECT_EQ(room->parent(), nullptr);
   g.sh().gotoScreen("addlevel");
+  EXPECT_TRUE(room->ended());  // the next visit ends it: nothing of it runs any more
   EXPECT_TRUE(g.find("cont_mc")->children().empty());
   EXPECT_TRUE(g.find("options")->visible);
   EXPECT_EQ(g.find("optionsPanel")->y, -350);
@@ -140,6 +141,27 @@ TEST(Screens, LeavingTheGameScreenTakesTheRoomAndStartsTheNextVisitEmpty) {
   g.rt().advance(20);
   EXPECT_NE(g.sh().bgClip, room);  // a new room in its initial state
   EXPECT_FALSE(dynamic_cast<FixtureRoom&>(*g.sh().bgClip).started);
+}
+
+TEST(Screens, ARoomLeftBehindRunsItsTimersButCountsNoTime) {
+  Game g;
+  g.toTitle();
+  g.tap("play_btn");
+  g.sh().lev = 3;
+  g.sh().gotoScreen("addlevel");
+  g.rt().advance(20);  // the room is there; its start is 100 ms away
+  auto room = std::dynamic_pointer_cast<FixtureRoom>(g.sh().bgClip);
+  ASSERT_TRUE(room);
+  g.sh().gotoScreen("levelpage");
+  g.rt().advance(3000);
+  EXPECT_TRUE(room->started);  // its delayed start ran off the display
+  EXPECT_FALSE(std::get<bool>(*g.sh().readField("clockRunning3")));
+  EXPECT_EQ(g.sh().timeCount[3], 0);
+  // A downloaded level's start keeps the reference but ends the room.
+  g.sh().lev = 6;
+  g.sh().gotoScreen("addlevel");
+  EXPECT_EQ(g.sh().bgClip, room);
+  EXPECT_TRUE(room->ended());
 }
 
 struct Layout {
