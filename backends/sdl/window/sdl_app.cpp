@@ -207,8 +207,21 @@ int run(const Options& o, std::function<std::unique_ptr<rt::Runtime>(rt::Service
   // Hidden until the game has started, so bad artwork never flashes a window.
   Uint32 flags =
       (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE) | SDL_WINDOW_HIDDEN;
-  v.window =
-      SDL_CreateWindow("Wendlow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  if (fullscreen) {
+    // Full screen is asked of the window manager, and where there is none (a kiosk, a bare
+    // X session) nothing carries it out: the window is therefore made borderless over the
+    // whole display in the first place.
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(0, &display) == 0) {
+      x = display.x;
+      y = display.y;
+      w = display.w;
+      h = display.h;
+    }
+    flags |= SDL_WINDOW_BORDERLESS;
+  }
+  v.window = SDL_CreateWindow("Wendlow", x, y, w, h, flags);
   if (!v.window) {
     std::fprintf(stderr, "wendlow: cannot open the window: %s\n", SDL_GetError());
     return 1;
