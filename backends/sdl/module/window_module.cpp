@@ -1,5 +1,7 @@
 #include "backends/sdl/module/window_module.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <functional>
 
@@ -8,7 +10,17 @@
 
 extern "C" __attribute__((visibility("default"))) int wendlow_run_window(
     sdlapp::WindowRequest& request) {
-  return sdlapp::run(request.window, request.makeApp, std::move(request.services));
+  int rc = sdlapp::run(request.window, request.makeApp, std::move(request.services));
+#if !defined(__SANITIZE_ADDRESS__)
+  // The game has ended and its store is closed: the process ends here, without the exit
+  // work of the system libraries it loaded (the graphics driver, the sound server's
+  // connection, the font and X libraries), which the player would otherwise wait for after
+  // the window has gone. Sanitizer builds still end normally, to check for leaks.
+  std::fflush(nullptr);
+  std::_Exit(rc);
+#else
+  return rc;
+#endif
 }
 
 namespace {

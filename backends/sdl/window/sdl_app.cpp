@@ -300,6 +300,10 @@ int run(const Options& o, std::function<std::unique_ptr<rt::Runtime>(rt::Service
     }
     cursor.update(*app, adverts->covers(app->pointer()));
   }
+  // The window leaves the screen and the sound stops as soon as the game ends; closing
+  // the game's store and shutting the libraries down come after, unseen.
+  SDL_HideWindow(v.window);
+  if (app->services().sound) app->services().sound->stopAll();
   app.reset();
   return 0;
 }
