@@ -139,7 +139,7 @@ rt::Driver::Shooter stageShooter() {
     }
     // The banner the game has asked for, drawn where the window would show it.
     int bw = 0, bh = 0;
-    if (auto* ads = dynamic_cast<rt::FakeAdverts*>(&rt.adverts())) {
+    if (auto* ads = dynamic_cast<rt::FakeAdverts*>(rt.services().adverts.get())) {
       if (ads->bannerShows > 0) {
         bw = ads->bannerW;
         bh = ads->bannerH;

@@ -3,6 +3,9 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 #include "backends/sdl/window/renderer.h"
@@ -53,6 +56,13 @@ void OffscreenShot::release() {
 
 void OffscreenShot::write(const rt::Stage& stage, const ads::SimAdverts* adverts,
                           const std::string& file) {
+  // The system's own reason (no such folder, no permission) says more than the PNG
+  // writer's "couldn't open".
+  if (std::FILE* f = std::fopen(file.c_str(), "wb")) {
+    std::fclose(f);
+  } else {
+    throw std::runtime_error(std::strerror(errno));
+  }
   renderer_->drawStage(stage, w_, h_);
   if (adverts) renderer_->drawAdverts(*adverts, w_, h_);
   if (!savePng(sdl_, w_, h_, file)) throw std::runtime_error(SDL_GetError());

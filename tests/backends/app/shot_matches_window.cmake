@@ -29,7 +29,7 @@ endif()
 execute_process(COMMAND ${no_display} ${BIN} --headless --store ${WORK}/store-f
                         --script fails.script
                 WORKING_DIRECTORY ${WORK} TIMEOUT 60 RESULT_VARIABLE rc ERROR_VARIABLE err)
-set(says "line 2: shot: cannot write ${WORK}/nowhere/stage.png")
+set(says "line 2: shot: cannot write ${WORK}/nowhere/stage.png: No such file or directory")
 string(FIND "${err}" "${says}" at)
 if(NOT rc EQUAL 1 OR at EQUAL -1)
   message(FATAL_ERROR "exit ${rc}, expected 1 saying \"${says}\": ${err}")
