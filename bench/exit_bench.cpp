@@ -3,7 +3,10 @@
 // window as a window manager does (WM_DELETE_WINDOW) and reports, run by run, the time from
 // that request to the window leaving the screen and to the process's end.
 //
-//   exit_bench [runs] [game args...]     (default: 5 runs of --window 1200x700)
+//   exit_bench [runs] [program args...]
+//
+// With no program: 5 runs of the game binary it was built with, in a 1200 x 700 window.
+// The program may be another build of the game (a sanitizer build, say).
 //
 // Needs an X display (DISPLAY); under xvfb-run it runs without a window manager.
 #include <X11/Xatom.h>
@@ -155,12 +158,8 @@ void summary(const char* what, std::vector<double> v) {
 
 int main(int argc, char** argv) {
   int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-  std::vector<std::string> cmd{WENDLOW_GAME_BINARY};
-  if (argc > 2) {
-    cmd.insert(cmd.end(), argv + 2, argv + argc);
-  } else {
-    cmd.insert(cmd.end(), {"--window", "1200x700"});
-  }
+  std::vector<std::string> cmd{WENDLOW_GAME_BINARY, "--window", "1200x700"};
+  if (argc > 2) cmd.assign(argv + 2, argv + argc);
   Display* d = XOpenDisplay(nullptr);
   if (!d) {
     std::fprintf(stderr, "exit_bench needs an X display (DISPLAY)\n");
