@@ -144,7 +144,10 @@ TEST(WindowLoop, FullScreenCoversTheDisplayWithoutAWindowManager) {
     auto rt = std::make_unique<rt::Runtime>(std::move(s));
     rt::Runtime* raw = rt.get();
     auto all = scene::box(0, 0, 1200, 700, {30, 30, 30, 255});
-    all->on(rt::Ev::Click, "log", [&seen](rt::PointerEvent& e) { seen.taps.push_back(e.stage); });
+    all->on(rt::Ev::Click, "log", [&seen, raw](rt::PointerEvent& e) {
+      seen.taps.push_back(e.stage);
+      raw->host().exit();
+    });
     rt->stage().addChild(all);
     rt->stage().addChild(scene::box(0, 0, 50, 50, kCorner1));
     rt->stage().addChild(scene::box(1150, 650, 50, 50, kCorner2));
@@ -159,7 +162,7 @@ TEST(WindowLoop, FullScreenCoversTheDisplayWithoutAWindowManager) {
       const SDL_Rect& b = seen.display;
       x11probe::click(win, b.x + b.w * 3 / 4 - seen.x11.x, b.y + b.h / 4 - seen.x11.y);
     });
-    rt->stage().delay(700, [raw] { raw->host().exit(); });
+    rt->stage().delay(5000, [raw] { raw->host().exit(); });  // when the tap never comes
     return rt;
   };
   sdlapp::Options o = windowOptions(0, 0);
