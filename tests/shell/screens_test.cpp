@@ -75,6 +75,31 @@ TEST(Startup, PreloaderFollowsTheLoadedPercentage) {
   }
 }
 
+TEST(Startup, PreloaderShowsAMovingMarkAndNoFullBarWhileItWaits) {
+  // Everything is loaded at once: the 100 paced frames and the last second are all wait.
+  Game g;
+  auto* mark = g.find("preloader.mark");
+  ASSERT_NE(mark, nullptr);
+  double last = mark->x, lo = mark->x, hi = mark->x;
+  int frames = 0;
+  while (g.sh().currentFrame() == 1 && frames < 200) {
+    g.rt().advanceFrames(1);
+    ++frames;
+    if (g.sh().currentFrame() != 1) break;
+    auto* bar = g.find("preloader.bar");
+    EXPECT_FALSE(bar->visible && bar->scaleX >= 1) << "a full bar at frame " << frames;
+    EXPECT_NE(mark->x, last) << "the mark stood still at frame " << frames;
+    last = mark->x;
+    lo = std::min(lo, mark->x);
+    hi = std::max(hi, mark->x);
+  }
+  EXPECT_GE(frames, 130);  // the last second included, after the pacing has stopped
+  // To and fro within the track.
+  EXPECT_GE(lo, 403);
+  EXPECT_LE(hi, 403 + 394 - 90);
+  EXPECT_GT(hi - lo, 250);
+}
+
 TEST(Screens, TitleWiresEveryVisitButOneTapRunsOnce) {
   Game g;
   g.toTitle();

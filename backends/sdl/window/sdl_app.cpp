@@ -21,6 +21,7 @@
 #include "backends/sdl/window/frame_pacer.h"
 #include "backends/sdl/window/idle_watch.h"
 #include "backends/sdl/window/input.h"
+#include "backends/sdl/window/offscreen.h"
 #include "backends/sdl/window/renderer.h"
 #include "backends/sdl/window/sdl_host.h"
 
@@ -56,15 +57,6 @@ Viewport windowViewport(SDL_Window* w) {
 void outputSize(SDL_Renderer* r, int& w, int& h) {
   w = h = 0;
   SDL_GetRendererOutputSize(r, &w, &h);
-}
-
-bool savePng(SDL_Renderer* r, int w, int h, const std::string& file) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
-  if (!s) return false;
-  bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGB24, s->pixels, s->pitch) == 0 &&
-            IMG_SavePNG(s, file.c_str()) == 0;
-  SDL_FreeSurface(s);
-  return ok;
 }
 
 // Shows the hand cursor while the pointer is over an object (or a descendant of one) that
@@ -215,8 +207,21 @@ int run(const Options& o, std::function<std::unique_ptr<rt::Runtime>(rt::Service
   // Hidden until the game has started, so bad artwork never flashes a window.
   Uint32 flags =
       (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE) | SDL_WINDOW_HIDDEN;
-  v.window =
-      SDL_CreateWindow("Wendlow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  if (fullscreen) {
+    // Full screen is asked of the window manager, and where there is none (a kiosk, a bare
+    // X session) nothing carries it out: the window is therefore made borderless over the
+    // whole display in the first place.
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(0, &display) == 0) {
+      x = display.x;
+      y = display.y;
+      w = display.w;
+      h = display.h;
+    }
+    flags |= SDL_WINDOW_BORDERLESS;
+  }
+  v.window = SDL_CreateWindow("Wendlow", x, y, w, h, flags);
   if (!v.window) {
     std::fprintf(stderr, "wendlow: cannot open the window: %s\n", SDL_GetError());
     return 1;
@@ -295,6 +300,10 @@ int run(const Options& o, std::function<std::unique_ptr<rt::Runtime>(rt::Service
     }
     cursor.update(*app, adverts->covers(app->pointer()));
   }
+  // The window leaves the screen and the sound stops as soon as the game ends; closing
+  // the game's store and shutting the libraries down come after, unseen.
+  SDL_HideWindow(v.window);
+  if (app->services().sound) app->services().sound->stopAll();
   app.reset();
   return 0;
 }

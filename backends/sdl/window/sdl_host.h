@@ -28,6 +28,7 @@ class SdlHost : public rt::Host {
   double bytesTotal() const override { return 1; }
 
   bool exitRequested() const { return exitRequested_; }
+  SDL_Window* window() const { return window_; }
   bool keepAwake() const { return keepAwake_; }
   // The last stage set-up asked for, if any. Top-left exact fit is how the window always
   // draws, so only the display state has something to apply.

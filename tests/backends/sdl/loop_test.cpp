@@ -12,6 +12,7 @@
 #include "backends/sdl/window/sdl_host.h"
 #include "runtime/fakes.h"
 #include "scene.h"
+#include "x11_probe.h"
 
 namespace {
 
@@ -127,6 +128,58 @@ TEST(WindowLoop, AdvertsTakeTheirOwnTapsAndTheBackKey) {
   o.ads = "ready";
   EXPECT_EQ(sdlapp::run(o, make, rt::makeFakeServices(nullptr)), 0);
   EXPECT_EQ(log, (std::vector<std::string>{"tap", "key back"}));
+}
+
+// Full screen on an X server without a window manager (these tests run on Xvfb alone):
+// nothing carries out a full-screen request there, yet the window covers the display, the
+// picture fills it and a tap maps through the window's real size.
+TEST(WindowLoop, FullScreenCoversTheDisplayWithoutAWindowManager) {
+  constexpr rt::Colour kCorner1{250, 0, 0, 255}, kCorner2{0, 0, 250, 255};
+  struct {
+    SDL_Rect display{};
+    x11probe::Seen x11;
+    std::vector<rt::Point> taps;  // stage positions the game was given
+  } seen;
+  auto make = [&](rt::Services s) {
+    auto rt = std::make_unique<rt::Runtime>(std::move(s));
+    rt::Runtime* raw = rt.get();
+    auto all = scene::box(0, 0, 1200, 700, {30, 30, 30, 255});
+    all->on(rt::Ev::Click, "log", [&seen, raw](rt::PointerEvent& e) {
+      seen.taps.push_back(e.stage);
+      raw->host().exit();
+    });
+    rt->stage().addChild(all);
+    rt->stage().addChild(scene::box(0, 0, 50, 50, kCorner1));
+    rt->stage().addChild(scene::box(1150, 650, 50, 50, kCorner2));
+    // As the game does at its start.
+    rt->host().setStage(rt::StageAlign::TopLeft, rt::StageScale::ExactFit,
+                        rt::DisplayState::FullScreenInteractive);
+    rt->stage().delay(300, [raw, &seen] {
+      SDL_Window* win = dynamic_cast<sdlapp::SdlHost&>(raw->host()).window();
+      SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(win), &seen.display);
+      seen.x11 = x11probe::look(win, seen.display);
+      // Three quarters across, a quarter down the screen.
+      const SDL_Rect& b = seen.display;
+      x11probe::click(win, b.x + b.w * 3 / 4 - seen.x11.x, b.y + b.h / 4 - seen.x11.y);
+    });
+    rt->stage().delay(5000, [raw] { raw->host().exit(); });  // when the tap never comes
+    return rt;
+  };
+  sdlapp::Options o = windowOptions(0, 0);
+  o.fullscreen = true;
+  ASSERT_EQ(sdlapp::run(o, make, rt::makeFakeServices(nullptr)), 0);
+  const SDL_Rect& b = seen.display;
+  ASSERT_GT(b.w, 0);
+  ASSERT_EQ(seen.x11.error, "");
+  EXPECT_EQ(seen.x11.x, b.x);
+  EXPECT_EQ(seen.x11.y, b.y);
+  EXPECT_EQ(seen.x11.w, b.w);
+  EXPECT_EQ(seen.x11.h, b.h);
+  EXPECT_EQ(seen.x11.topLeft, 0xfa0000ul);
+  EXPECT_EQ(seen.x11.bottomRight, 0x0000faul);
+  ASSERT_EQ(seen.taps.size(), 1u);
+  EXPECT_NEAR(seen.taps[0].x, 900, 1);
+  EXPECT_NEAR(seen.taps[0].y, 175, 1);
 }
 
 TEST(NoDisplay, WindowedPlayIsRefusedWhereNothingWouldShow) {
