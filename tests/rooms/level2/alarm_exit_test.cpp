@@ -139,23 +139,37 @@ TEST(Machines, TheAlarmGoesOffEvenWhenTheTapeMachineWasLeft) {
   EXPECT_TRUE(h.flag("timevar"));
 }
 
-// The tape slot takes the tape once: a second try later leaves the machine as it was.
+// The tape slot is armed on every entry of the tape machine; it takes the tape once: a
+// second try later, or an item it takes not at all, leaves the machine as it was and
+// only ends the selection.
 TEST(Machines, TheTapeSlotServedOnceTakesNoSecondUse) {
   Level2 h;
   h.give(23);
+  h.give(10);
   h.go("s46");
+  h.use(10, "hitobj42");
+  EXPECT_EQ(h.frame("fishtape"), 1);
+  EXPECT_EQ(h.room->selectedItem(), 0);
+  EXPECT_TRUE(h.room->inBar(10));
   h.use(23, "hitobj42");
   h.wait(600);
   h.set({"openswitch", "opentik"});
   h.go("s45");
   h.go("s46");
   ASSERT_EQ(h.frame("fishtape"), 5);
-  h.select(23);
-  h.tap("hitobj42");
-  EXPECT_EQ(h.frame("fishtape"), 5);
-  EXPECT_TRUE(h.shown("fishtape.machnxt1"));
-  EXPECT_TRUE(h.shown("inventory.obj23"));
-  EXPECT_FALSE(h.shown("stop_mc"));
+  EXPECT_TRUE(h.obj("hitobj42")->hand);
+  for (int item : {23, 10}) {
+    h.select(item);
+    ASSERT_EQ(h.room->selectedItem(), item);
+    h.tap("hitobj42");
+    EXPECT_EQ(h.room->selectedItem(), 0) << item;
+    EXPECT_FALSE(h.obj("inventory.obj" + std::to_string(item))->glow.has_value()) << item;
+    EXPECT_EQ(h.frame("fishtape"), 5);
+    EXPECT_TRUE(h.shown("fishtape.machnxt1"));
+    EXPECT_TRUE(h.shown("inventory.obj" + std::to_string(item)));
+    EXPECT_FALSE(h.shown("stop_mc"));
+    EXPECT_FALSE(h.flag("use37"));
+  }
 }
 
 TEST(Machines, TheHandleWaitsForTheSwitchLockAndSendsTheRoomBack) {
