@@ -157,6 +157,7 @@ void registerCabinet(rt::ClassRegistry& reg) {
 
 void registerMachines(rt::ClassRegistry& reg) {
   reg.define<Cover>("L2Cover").script(2, &Cover::opened);
+  reg.define<HubCover>("L2HubCover").script(2, &HubCover::opened);
   auto tape = reg.define<FishTape>("L2FishTape");
   engine::bindChain(tape, {{2, 3}, {3, 4}}, 4);
   tape.script(5, &FishTape::handlePulled);

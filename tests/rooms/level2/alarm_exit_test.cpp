@@ -172,6 +172,29 @@ TEST(Machines, TheTapeSlotServedOnceTakesNoSecondUse) {
   }
 }
 
+// The hub's far view of the open cover, with the tape machine's handle pulled: once the
+// alarm pictures are on, both lamps of the cover and both of the machine light and the
+// cover's bell rings; before that all are quiet.
+TEST(Machines, TheHubsFarViewsShowTheAlarmOnceItIsOn) {
+  for (bool red : {false, true}) {
+    SCOPED_TRACE(red ? "alarm on" : "quiet");
+    Level2 h;
+    h.set({"openclues", "use42", "openswitch", "opentik"});
+    if (red) h.set({"red"});
+    h.go("s1");
+    ASSERT_EQ(h.frame("rocircle"), 2);
+    ASSERT_EQ(h.frame("rocircle.meters"), 5);
+    for (const char* lamp : {"rocircle.danger1", "rocircle.board1", "rocircle.meters.danger1",
+                             "rocircle.meters.board1"}) {
+      EXPECT_EQ(h.frame(lamp), red ? 2 : 1) << lamp;
+    }
+    rt::Clip* bell = h.clip("rocircle.alarem");
+    ASSERT_NE(bell, nullptr);
+    EXPECT_EQ(bell->currentFrame(), red ? 2 : 1);
+    EXPECT_EQ(bell->playing(), red);
+  }
+}
+
 TEST(Machines, TheHandleWaitsForTheSwitchLockAndSendsTheRoomBack) {
   Level2 h;
   h.go("s47");
