@@ -66,6 +66,22 @@ TEST(DialLock, ASuccessDelayCutByLeavingTheViewLeavesItUnsolved) {
   EXPECT_EQ(h.shell->count("interAdFun"), 0);
 }
 
+// A pattern clip back on frame 1 arms frame 1's new children as at its creation: the
+// clue, shown again unturned, takes the tap again.
+TEST(RevealClip, ShownAgainAtFrameOneItsHotspotTakesTheTapAgain) {
+  Harness h;
+  h.started();
+  h.tap("hit2");
+  h.tap("clue.clues1");
+  ASSERT_EQ(h.obj("clue")->asClip()->currentFrame(), 2);
+  h.room->flags().set("ph2", false);
+  h.obj("clue")->asClip()->gotoAndStop(1);
+  EXPECT_TRUE(h.obj("clue.clues1")->hand);
+  h.tap("clue.clues1");
+  EXPECT_TRUE(h.flag("ph2"));
+  EXPECT_EQ(h.obj("clue")->asClip()->currentFrame(), 2);
+}
+
 TEST(DisplayCopy, HidesThePicturesOfTakenItems) {
   Harness h;
   h.started();
