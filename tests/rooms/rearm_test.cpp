@@ -101,12 +101,13 @@ std::vector<std::string> ownPressable(const rt::Clip& c, int f) {
 // again), the controls of the frame's own children compared. `enter` brings the root up
 // afresh (null when it cannot be); `intact` says whether it still stands as entered: a
 // frame that moves the room away ends the clip's sweep there, and the next frame starts
-// from a fresh entry.
+// from a fresh entry. Returns how many frames were held against their first showing.
 template <class Enter, class Intact, class Again>
-void sweepClips(const std::string& where, Enter enter, Intact intact, Again again,
-                const std::set<std::string>& skip) {
+int sweepClips(const std::string& where, Enter enter, Intact intact, Again again,
+               const std::set<std::string>& skip) {
+  int compared = 0;
   rt::DisplayObject* root = enter();
-  if (!root) return;
+  if (!root) return compared;
   std::vector<Work> queue;
   std::set<std::string> seen;
   for (const std::string& p : clipsBelow(*root, skip)) {
@@ -151,6 +152,7 @@ void sweepClips(const std::string& where, Enter enter, Intact intact, Again agai
       if (!standing(f)) continue;
       again();
       if (!standing(f)) continue;
+      ++compared;
       const std::vector<std::string> later = ownPressable(*c, f);
       EXPECT_TRUE(std::includes(later.begin(), later.end(), first.begin(), first.end()))
           << "first " << ::testing::PrintToString(first) << ", again "
@@ -158,6 +160,7 @@ void sweepClips(const std::string& where, Enter enter, Intact intact, Again agai
           << where << ": " << w.path << " at frame " << f << " again, after frame " << g;
     }
   }
+  return compared;
 }
 
 template <class H>
@@ -199,6 +202,7 @@ TYPED_TEST(EveryRoom, EveryFrameOfEveryViewClipShownAgainArmsTheSameControls) {
   TypeParam probe;
   const std::vector<std::string> views = viewLabels(*probe.room);
   const std::set<std::string> skip = this->barAndPanels(*probe.room);
+  int compared = 0;
   for (const std::string& v : views) {
     TypeParam h;  // a fresh room for each view: what one view's frames set stays there
     const std::string back = this->other(views, v);
@@ -207,14 +211,17 @@ TYPED_TEST(EveryRoom, EveryFrameOfEveryViewClipShownAgainArmsTheSameControls) {
       h.room->goView(v);
       return h.view() == v ? h.room : nullptr;
     };
-    sweepClips(
+    compared += sweepClips(
         "view " + v, enter, [&] { return h.view() == v; }, [] {}, skip);
   }
+  EXPECT_GT(compared, 0) << "the sweep reached no clip frame";
 }
 
 TYPED_TEST(EveryRoom, APanelReopenedAndItsClipsFramesArmTheSameControls) {
   TypeParam probe;
   const std::size_t panels = probe.room->config().panels.size();
+  ASSERT_GT(panels, 0u);
+  int compared = 0;  // some panels hold only pictures, every room some clip with frames
   for (std::size_t k = 0; k < panels; ++k) {
     TypeParam h;
     const engine::PanelSpec& spec = h.room->config().panels[k];
@@ -251,9 +258,10 @@ TYPED_TEST(EveryRoom, APanelReopenedAndItsClipsFramesArmTheSameControls) {
       ASSERT_NE(reopen(), nullptr) << panel << " does not open again";
       EXPECT_EQ(pressable(*h.obj(panel)), first) << panel << " opened again";
     }
-    sweepClips(
+    compared += sweepClips(
         panel, reopen, [&] { return h.room->openPanel() == open; }, [&] { reopen(); }, {});
   }
+  EXPECT_GT(compared, 0) << "the sweep reached no clip frame in a panel";
 }
 
 }  // namespace
