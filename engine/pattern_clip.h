@@ -9,6 +9,11 @@
 namespace engine {
 
 class PatternClip : public rt::Clip {
+ protected:
+  // A pattern's created() is its frame 1's own steps (stop, wire its controls, show its
+  // state): they run again whenever frame 1 shows again, since its children are new then.
+  void firstFrameAgain() override { created(); }
+
  public:
   Room* room() const { return roomOf(this); }
   common::ShellApi* shell() const {

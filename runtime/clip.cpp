@@ -103,7 +103,11 @@ void Clip::showFrame(int frame, bool play) {
   enterChildren(mine);
   if (changes_ != mine || ended()) return;
 
-  // 4. The frame's own script.
+  // 4. The frame's own script, after the class's own arming when frame 1 shows again.
+  if (frame == 1) {
+    firstFrameAgain();
+    if (changes_ != mine || ended()) return;
+  }
   runScript(frame);
 }
 

@@ -221,6 +221,9 @@ class Clip : public DisplayObject {
   // Runs when the clip has been created and placed, after its children's frame-1 scripts
   // and before its own frame-1 script: the place to wire a class's own controls.
   virtual void created() {}
+  // Runs when the clip shows frame 1 again after another frame, once frame 1's children
+  // are in place and before frame 1's script: children made afresh there need arming again.
+  virtual void firstFrameAgain() {}
 
  private:
   friend class Runtime;

@@ -1,5 +1,7 @@
 // Registers the level 2 room with its view scripts, and every clip and puzzle class of the
 // room with its frame scripts.
+#include "rooms/level2/register.h"
+
 #include "engine/display_copy.h"
 #include "engine/step_chain.h"
 #include "rooms/level2/clips/cabinet.h"
@@ -12,7 +14,6 @@
 #include "rooms/level2/clips/screw_door.h"
 #include "rooms/level2/puzzles/lamp_puzzle.h"
 #include "rooms/level2/puzzles/locks.h"
-#include "rooms/level2/register.h"
 #include "rooms/level2/room.h"
 
 namespace rooms {
@@ -103,7 +104,7 @@ void registerBoxes(rt::ClassRegistry& reg) {
   engine::bindChain(shrt, {{2, 3}}, 3);
   auto copy = reg.define<RodBoxCopy>("L2RodBoxCopy");
   engine::bindChain(copy, {{3, 4}, {4, 5}}, 5);
-  reg.define<FishBox>("L2FishBox").script(3, &FishBox::opened);
+  reg.define<FishBox>("L2FishBox").script(1, &FishBox::closed).script(3, &FishBox::opened);
   reg.define<LockBox>("L2LockBox").script(2, &LockBox::opened);
   auto screw = reg.define<LockScrew>("L2LockScrew");
   engine::bindChain(screw, {}, 2);
@@ -156,6 +157,7 @@ void registerCabinet(rt::ClassRegistry& reg) {
 
 void registerMachines(rt::ClassRegistry& reg) {
   reg.define<Cover>("L2Cover").script(2, &Cover::opened);
+  reg.define<HubCover>("L2HubCover").script(2, &HubCover::opened);
   auto tape = reg.define<FishTape>("L2FishTape");
   engine::bindChain(tape, {{2, 3}, {3, 4}}, 4);
   tape.script(5, &FishTape::handlePulled);

@@ -53,7 +53,9 @@ std::vector<engine::UseRule> useRules() {
       R::at(22, 35).serves("use35").blocks().shows("func2.holes", 3).removesItem().advertises(),
       R::at(6, 36).serves("use36").blocks().shows("func2.holes", 6).removesItem(),
       R::at(23, 37).serves("use37").blocks().shows("fishtape.func2", 4).hidesItem(),
-      R::at(23, 42).serves("use42").blocks().shows("fishtape", 2).hidesItem(),
+      // A second tape in the slot would send the machine back to its first step and lose
+      // the way on to the switch box.
+      R::at(23, 42).needs({"!use42"}).serves("use42").blocks().shows("fishtape", 2).hidesItem(),
       R::at(27, 38).serves("use38").shows("exitboats", 2).removesItem().advertises(),
   };
   // Item 15 on the ten screws of the door: target 13 + N, screw N on panel (N + 1) / 2.

@@ -306,13 +306,10 @@ void level2::s45() {
 
 void level2::s46() {
   closeUp(*this, "s45", 270, 184);
-  // The tape slot takes the tape once: wired again after its use, a second use would send
-  // the machine back to its first step and lose the way on to the switch box.
+  // The tape slot, armed on every entry; its rule takes the tape only once.
   if (auto* slot = part("hitobj42")) {
-    slot->hand = !flag("use42");
-    if (!flag("use42")) {
-      slot->on(rt::Ev::Down, "hitfunction", [this](rt::PointerEvent& e) { hitfunction(e); });
-    }
+    slot->hand = true;
+    slot->on(rt::Ev::Down, "hitfunction", [this](rt::PointerEvent& e) { hitfunction(e); });
   }
   engine::restore(*this, "fishtape", Rows{{"use42", 4}});
   if (openswitch && opentik) show(*this, "fishtape", 5);

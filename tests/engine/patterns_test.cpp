@@ -88,6 +88,22 @@ TEST(Show, TheClipAtAPathGoesToTheFrameStopsAndRunsItsScript) {
   EXPECT_EQ(h.obj("rope_mc")->asClip()->currentFrame(), 3);
 }
 
+// A pattern clip back on frame 1 arms frame 1's new children as at its creation: the
+// clue, shown again unturned, takes the tap again.
+TEST(RevealClip, ShownAgainAtFrameOneItsHotspotTakesTheTapAgain) {
+  Harness h;
+  h.started();
+  h.tap("hit2");
+  h.tap("clue.clues1");
+  ASSERT_EQ(h.obj("clue")->asClip()->currentFrame(), 2);
+  h.room->flags().set("ph2", false);
+  h.obj("clue")->asClip()->gotoAndStop(1);
+  EXPECT_TRUE(h.obj("clue.clues1")->hand);
+  h.tap("clue.clues1");
+  EXPECT_TRUE(h.flag("ph2"));
+  EXPECT_EQ(h.obj("clue")->asClip()->currentFrame(), 2);
+}
+
 TEST(DisplayCopy, HidesThePicturesOfTakenItems) {
   Harness h;
   h.started();

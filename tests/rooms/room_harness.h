@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -154,9 +155,11 @@ struct RoomHarness {
   }
   // Item n put into the bar without walking to it.
   void give(int n) { room->pickUp(n, nullptr); }
+  // The path of item n's bar item.
+  std::string barItemPath(int n) const { return setup_.barItem + std::to_string(n); }
   // Selects item n, turning the bar's pages until it shows.
   void select(int n) {
-    const std::string item = setup_.barItem + std::to_string(n);
+    const std::string item = barItemPath(n);
     for (int i = 0; i < setup_.pageTurns && !reaches(item); ++i) {
       tap(room->itemRefid(n) > 5 * (room->page() + 1) ? "next_inv" : "prev_inv");
       if (setup_.pageWaitMs > 0) wait(setup_.pageWaitMs);
@@ -179,6 +182,23 @@ struct RoomHarness {
  private:
   RoomSetup setup_;
 };
+
+// Every object below `root` that takes presses or clicks, by its path from `root`, sorted:
+// what a view, a panel or a frame armed, to hold against what it arms when shown again.
+inline std::vector<std::string> pressable(const rt::DisplayObject& root) {
+  std::vector<std::string> out;
+  std::function<void(const rt::DisplayObject&, const std::string&)> walk =
+      [&](const rt::DisplayObject& o, const std::string& path) {
+        for (const auto& c : o.children()) {
+          const std::string p = path.empty() ? c->name : path + "." + c->name;
+          if (c->hasAny(rt::Ev::Down) || c->hasAny(rt::Ev::Click)) out.push_back(p);
+          walk(*c, p);
+        }
+      };
+  walk(root, "");
+  std::sort(out.begin(), out.end());
+  return out;
+}
 
 // Slots 1 .. m hold the m items held, without a gap, each naming the other.
 inline ::testing::AssertionResult barWhole(const engine::Room& r) {

@@ -181,3 +181,38 @@ TEST_F(FrameChange, ManyChildrenKeepArtworkOrderBelowCodeAddedOnes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A box whose frame 1 holds a lid: its class is told when frame 1 shows again, once the
+// new lid is there and before frame 1's script, and not when the box is made.
+class LidBox : public rt::Clip {
+ public:
+  std::vector<std::string> log;
+  void one() { log.push_back("script"); }
+
+ protected:
+  void created() override { log.push_back("created"); }
+  void firstFrameAgain() override {
+    // The first lid was marked with the hand cursor; a lid made afresh has none.
+    log.push_back(child("lid") && !child("lid")->hand ? "again, new lid" : "again");
+  }
+};
+
+TEST(FirstFrameAgain, RunsWhenFrameOneShowsAgainWithItsChildrenMadeAfresh) {
+  rttest::Harness h;
+  h.rt->classes().define<LidBox>("LidBox").script(1, &LidBox::one);
+  h.load(R"({"symbols": {"LidBox": {"class": "LidBox", "frames": 2, "children": [
+      {"name": "lid", "box": [0, 0, 10, 10], "frames": 1}]}}})");
+  auto box = std::static_pointer_cast<LidBox>(h.rt->create("LidBox"));
+  h.rt->stage().addChild(box);
+  EXPECT_EQ(box->log, (std::vector<std::string>{"created", "script"}));
+  box->child("lid")->hand = true;
+  box->log.clear();
+  box->gotoAndStop(2);
+  box->gotoAndStop(1);
+  box->gotoAndStop(1);  // the frame already shown: nothing runs
+  EXPECT_EQ(box->log, (std::vector<std::string>{"again, new lid", "script"}));
+}
+
+}  // namespace

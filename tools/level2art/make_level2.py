@@ -431,11 +431,15 @@ far("L2MachinesFar", 140, 100, ["switch, far", "open", "done", "", "", "", "", "
     [place("func1", "L2FuncFar", 30, 50, frames=[2, 8])])
 far("L2Meters", 180, 150, ["machine: idle", "", "", "tape in", "handle pulled"],
     [place("machines", "L2MachinesFar", 10, 40),
-     place("danger1", "L2AlarmLamp", 100, 5, frames=5)])
-far("L2HubCover", 300, 200, ["cover, far: shut", "cover, far: open"],
-    [place("meters", "L2Meters", 10, 40, frames=2),
-     place("danger1", "L2AlarmLamp", 210, 40, frames=2),
-     place("board1", "L2AlarmLamp", 210, 100, frames=2)])
+     place("danger1", "L2AlarmLamp", 100, 5, frames=5),
+     place("board1", "L2AlarmLamp", 20, 5, frames=5)])
+# The far cover rings its own bell once the alarm is on.
+SYMBOLS["L2HubCover"] = states(
+    300, 200, ["cover, far: shut", "cover, far: open"], cls="L2HubCover",
+    children=[place("meters", "L2Meters", 10, 40, frames=2),
+              place("danger1", "L2AlarmLamp", 210, 40, frames=2),
+              place("board1", "L2AlarmLamp", 210, 100, frames=2),
+              place("alarem", "L2Alarm", 195, 145, frames=2, scale=[0.85, 0.85])])
 SYMBOLS["L2Tik"] = states(300, 260, ["handle: up"] + [f"pulling {i}" for i in range(1, 9)] +
                           ["handle: pulled"], cls="L2Tik", hit=True)
 SYMBOLS["L2Radar"] = states(

@@ -2,7 +2,7 @@
 
 namespace rooms::l2 {
 
-void FishBox::created() {
+void FishBox::closed() {
   stop();
   press(*this, "fishbox1", "fishbox1fun2", [this] {
     setFlag("ph5");

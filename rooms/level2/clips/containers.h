@@ -10,13 +10,13 @@
 
 namespace rooms::l2 {
 
-// Fish box: the lid shows the combination lock (frame 2); solved, it opens (frame 3).
+// Fish box: the lid shows the combination lock (frame 2); solved, it opens (frame 3). A
+// close of its panel with the lock unsolved brings it back to frame 1, whose lid is new
+// then: frame 1 wires it each time it shows.
 class FishBox : public engine::PatternClip {
  public:
+  void closed();
   void opened() { engine::offerPickups(*this); }
-
- protected:
-  void created() override;
 };
 
 // Lock box: opened 300 ms after its fourth screw, offering item 15.

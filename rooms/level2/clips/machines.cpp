@@ -13,6 +13,14 @@ void restoreHoles(rt::DisplayObject& box) {
 }
 }  // namespace
 
+void HubCover::opened() {
+  hideTakenHere();
+  if (!flag("red")) return;
+  if (rt::DisplayObject* bell = child("alarem")) {
+    if (rt::Clip* c = bell->asClip()) c->gotoAndPlay(2);
+  }
+}
+
 void FishTape::handlePulled() {
   rt::DisplayObject* next = child("machnxt1");
   if (!next) return;

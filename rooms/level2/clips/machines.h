@@ -3,6 +3,7 @@
 // radar that gives the last item once the alarm is on.
 #pragma once
 
+#include "engine/display_copy.h"
 #include "engine/pickup_spot.h"
 #include "engine/use_target.h"
 #include "engine/zoom_hotspot.h"
@@ -17,6 +18,13 @@ class Cover : public engine::PatternClip {
 
  protected:
   void created() override { stop(); }
+};
+
+// The hub's far view of the machine cover: open during the alarm, its bell rings (its
+// lamps light by themselves).
+class HubCover : public engine::DisplayCopy {
+ public:
+  void opened();
 };
 
 // The tape machine: the first tape use plays 2, 3 and rests on 4 (on to the handle); with

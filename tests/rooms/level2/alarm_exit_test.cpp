@@ -139,23 +139,60 @@ TEST(Machines, TheAlarmGoesOffEvenWhenTheTapeMachineWasLeft) {
   EXPECT_TRUE(h.flag("timevar"));
 }
 
-// The tape slot takes the tape once: a second try later leaves the machine as it was.
+// The tape slot is armed on every entry of the tape machine; it takes the tape once: a
+// second try later, or an item it takes not at all, leaves the machine as it was and
+// only ends the selection.
 TEST(Machines, TheTapeSlotServedOnceTakesNoSecondUse) {
   Level2 h;
   h.give(23);
+  h.give(10);
   h.go("s46");
+  h.use(10, "hitobj42");
+  EXPECT_EQ(h.frame("fishtape"), 1);
+  EXPECT_EQ(h.room->selectedItem(), 0);
+  EXPECT_TRUE(h.room->inBar(10));
   h.use(23, "hitobj42");
   h.wait(600);
   h.set({"openswitch", "opentik"});
   h.go("s45");
   h.go("s46");
   ASSERT_EQ(h.frame("fishtape"), 5);
-  h.select(23);
-  h.tap("hitobj42");
-  EXPECT_EQ(h.frame("fishtape"), 5);
-  EXPECT_TRUE(h.shown("fishtape.machnxt1"));
-  EXPECT_TRUE(h.shown("inventory.obj23"));
-  EXPECT_FALSE(h.shown("stop_mc"));
+  EXPECT_TRUE(h.obj("hitobj42")->hand);
+  for (int item : {23, 10}) {
+    h.select(item);
+    ASSERT_EQ(h.room->selectedItem(), item);
+    h.tap("hitobj42");
+    EXPECT_EQ(h.room->selectedItem(), 0) << item;
+    EXPECT_FALSE(h.obj("inventory.obj" + std::to_string(item))->glow.has_value()) << item;
+    EXPECT_EQ(h.frame("fishtape"), 5);
+    EXPECT_TRUE(h.shown("fishtape.machnxt1"));
+    EXPECT_TRUE(h.shown("inventory.obj" + std::to_string(item)));
+    EXPECT_FALSE(h.shown("stop_mc"));
+    EXPECT_FALSE(h.flag("use37"));
+  }
+}
+
+// The hub's far view of the open cover, with the tape machine's handle pulled: once the
+// alarm pictures are on, both lamps of the cover and both of the machine light and the
+// cover's bell rings; before that all are quiet.
+TEST(Machines, TheHubsFarViewsShowTheAlarmOnceItIsOn) {
+  for (bool red : {false, true}) {
+    SCOPED_TRACE(red ? "alarm on" : "quiet");
+    Level2 h;
+    h.set({"openclues", "use42", "openswitch", "opentik"});
+    if (red) h.set({"red"});
+    h.go("s1");
+    ASSERT_EQ(h.frame("rocircle"), 2);
+    ASSERT_EQ(h.frame("rocircle.meters"), 5);
+    for (const char* lamp : {"rocircle.danger1", "rocircle.board1", "rocircle.meters.danger1",
+                             "rocircle.meters.board1"}) {
+      EXPECT_EQ(h.frame(lamp), red ? 2 : 1) << lamp;
+    }
+    rt::Clip* bell = h.clip("rocircle.alarem");
+    ASSERT_NE(bell, nullptr);
+    EXPECT_EQ(bell->currentFrame(), red ? 2 : 1);
+    EXPECT_EQ(bell->playing(), red);
+  }
 }
 
 TEST(Machines, TheHandleWaitsForTheSwitchLockAndSendsTheRoomBack) {

@@ -69,6 +69,44 @@ TEST(Panels, TheFishBoxClosesAgainUntilItsLockIsSolved) {
   EXPECT_TRUE(h.room->inBar(8));
 }
 
+// The fish box returns to its first frame whenever panel 1 closes with the lock unsolved:
+// its lid must take the tap again each time, or item 12 can never be had. Both ways back
+// to the first frame: the panel closed before the lock, and the lock solved and the panel
+// closed within the 500 ms before it opens.
+TEST(Panels, TheFishBoxLidAnswersAfterEachClose) {
+  const char* lid = "panel1_mc.fishbox.fishbox1";
+  auto solve = [](Level2& h) {
+    h.wait(300);                      // the lock arms
+    const int taps[] = {8, 6, 4, 5};  // from 1 to 9 7 5 6
+    for (int k = 0; k < 4; ++k) {
+      for (int i = 0; i < taps[k]; ++i) h.tap("panel1_mc.fishbox.lock.z" + std::to_string(k + 1));
+    }
+  };
+  for (bool solvedFirst : {false, true}) {
+    SCOPED_TRACE(solvedFirst ? "closed within the success delay" : "closed before the lock");
+    Level2 h;
+    h.give(8);
+    h.set({"boatclue"});
+    open(h, 8);
+    h.tap(lid);
+    ASSERT_EQ(h.frame("panel1_mc.fishbox"), 2);
+    if (solvedFirst) solve(h);
+    h.tap("panel1_mc.close1");  // the lock's success step finds it gone
+    h.wait(600);
+    EXPECT_FALSE(h.flag("openfish"));
+    EXPECT_EQ(h.frame("panel1_mc.fishbox"), 1);
+    open(h, 8);
+    h.tap(lid);
+    ASSERT_EQ(h.frame("panel1_mc.fishbox"), 2);
+    solve(h);
+    h.wait(500);
+    EXPECT_TRUE(h.flag("openfish"));
+    ASSERT_EQ(h.frame("panel1_mc.fishbox"), 3);
+    h.tap("panel1_mc.fishbox.object12");
+    EXPECT_TRUE(h.room->inBar(12));
+  }
+}
+
 TEST(Panels, TheLockBoxIconShowsTheScrewsOut) {
   Level2 h;
   h.give(9);
