@@ -75,6 +75,12 @@ std::vector<std::string> roomClasses() {
 
 }  // namespace
 
+void readArtwork(rt::Runtime& rt, const std::string& assetsDir) {
+  rt.library().loadDir(assetsDir, laterArtwork());
+  rt.library().validate(rt.classes());
+  checkRoomsWhenRead(rt);
+}
+
 std::unique_ptr<rt::Runtime> makeApplication(rt::Services services, const std::string& assetsDir,
                                              std::shared_ptr<rt::Library>* artwork) {
   if (!services.loader) services.loader = std::make_unique<rt::ArtworkPackageLoader>();
@@ -82,12 +88,11 @@ std::unique_ptr<rt::Runtime> makeApplication(rt::Services services, const std::s
   registerGame(rt->classes());
   if (artwork && *artwork) {
     rt->useLibrary(*artwork);  // read and checked at an earlier start
+    checkRoomsWhenRead(*rt);
   } else {
-    rt->library().loadDir(assetsDir, laterArtwork());
-    rt->library().validate(rt->classes());
+    readArtwork(*rt, assetsDir);
     if (artwork) *artwork = rt->sharedLibrary();
   }
-  checkRoomsWhenRead(*rt);
   startGame(*rt);
   if (rt->stage().children().empty()) throw NothingStarted(assetsDir);
   return rt;

@@ -18,6 +18,11 @@ class NothingStarted : public rt::LoadError {
       : rt::LoadError(assetsDir, "", "the artwork starts no game") {}
 };
 
+// Reads the artwork of `assetsDir` into a runtime whose classes are registered, as the game
+// does: the shell's now, each room's when the room is first created, when the room is also
+// checked. Throws rt::LoadError.
+void readArtwork(rt::Runtime& rt, const std::string& assetsDir);
+
 // Throws rt::LoadError when the artwork is bad and NothingStarted when it starts nothing.
 // With `artwork`, the library read from `assetsDir` is kept there and used again by later
 // calls, which then read no files. A room's artwork is read, and the room checked, when the
