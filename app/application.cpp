@@ -1,5 +1,10 @@
 #include "app/application.h"
 
+#include <map>
+#include <string>
+#include <vector>
+
+#include "runtime/fakes.h"
 #include "runtime/package_loader.h"
 #ifdef WENDLOW_HAVE_SHELL
 #include "shell/shell.h"
@@ -42,7 +47,39 @@ void startGame(rt::Runtime& rt) {
 #endif
 // --- end of game classes and start ---
 
+// The rooms' artwork is read when a room is first needed, and the room is checked then: the
+// start pays for the shell's artwork only.
+#if defined(WENDLOW_HAVE_SHELL) && defined(WENDLOW_HAVE_ROOMS)
+std::map<std::string, std::string> laterArtwork() {
+  return rooms::roomArtwork();
+}
+
+void checkRoomsWhenRead(rt::Runtime& rt) {
+  rt.onArtworkRead([&rt](const std::string& className) { rooms::checkRoom(rt, className); });
+}
+
+std::vector<std::string> roomClasses() {
+  return rooms::roomClasses();
+}
+#else
+std::map<std::string, std::string> laterArtwork() {
+  return {};
+}
+
+void checkRoomsWhenRead(rt::Runtime&) {}
+
+std::vector<std::string> roomClasses() {
+  return {};
+}
+#endif
+
 }  // namespace
+
+void readArtwork(rt::Runtime& rt, const std::string& assetsDir) {
+  rt.library().loadDir(assetsDir, laterArtwork());
+  rt.library().validate(rt.classes());
+  checkRoomsWhenRead(rt);
+}
 
 std::unique_ptr<rt::Runtime> makeApplication(rt::Services services, const std::string& assetsDir,
                                              std::shared_ptr<rt::Library>* artwork) {
@@ -51,17 +88,22 @@ std::unique_ptr<rt::Runtime> makeApplication(rt::Services services, const std::s
   registerGame(rt->classes());
   if (artwork && *artwork) {
     rt->useLibrary(*artwork);  // read and checked at an earlier start
+    checkRoomsWhenRead(*rt);
   } else {
-    rt->library().loadDir(assetsDir);
-    rt->library().validate(rt->classes());
-#if defined(WENDLOW_HAVE_SHELL) && defined(WENDLOW_HAVE_ROOMS)
-    rooms::checkRooms(*rt);
-#endif
+    readArtwork(*rt, assetsDir);
     if (artwork) *artwork = rt->sharedLibrary();
   }
   startGame(*rt);
   if (rt->stage().children().empty()) throw NothingStarted(assetsDir);
   return rt;
+}
+
+void checkArtwork(const std::string& assetsDir) {
+  makeApplication(rt::makeFakeServices(nullptr), assetsDir);
+  for (const std::string& room : roomClasses()) {
+    std::unique_ptr<rt::Runtime> rt = makeApplication(rt::makeFakeServices(nullptr), assetsDir);
+    if (std::shared_ptr<rt::Clip> clip = rt->createClass(room)) clip->end();
+  }
 }
 
 }  // namespace app

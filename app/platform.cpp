@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "app/headless.h"
 #include "app/options.h"
 #include "app/store_dir.h"
+#include "runtime/fakes.h"
 #include "runtime/package_loader.h"
 
 #ifdef WENDLOW_HAVE_SQLITE
@@ -72,12 +74,41 @@ std::unique_ptr<rt::StoreService> makeStoreService(const Options& opt) {
   return storeIn(dir);
 }
 
-std::unique_ptr<rt::Http> makeHttp() {
+namespace {
+// Made at the first request: a start that downloads nothing does not pay for the HTTP
+// library's set-up.
+class LateHttp : public rt::Http {
+ public:
+  rt::RequestId get(const std::string& url, std::function<void(rt::HttpResult)> done) override {
+    return made().get(url, std::move(done));
+  }
+  rt::RequestId getAtMost(const std::string& url, std::size_t maxBytes,
+                          std::function<void(rt::HttpResult)> done) override {
+    return made().getAtMost(url, maxBytes, std::move(done));
+  }
+  void cancel(rt::RequestId id) override {
+    if (http_) http_->cancel(id);
+  }
+  void poll(int waitMs) override {
+    if (http_) http_->poll(waitMs);
+  }
+  bool pending() const override { return http_ && http_->pending(); }
+
+ private:
+  rt::Http& made() {
 #ifdef WENDLOW_HAVE_CURL
-  return std::make_unique<backends::CurlHttp>();
+    if (!http_) http_ = std::make_unique<backends::CurlHttp>();
 #else
-  return std::make_unique<rt::FakeHttp>();
+    if (!http_) http_ = std::make_unique<rt::FakeHttp>();
 #endif
+    return *http_;
+  }
+  std::unique_ptr<rt::Http> http_;
+};
+}  // namespace
+
+std::unique_ptr<rt::Http> makeHttp() {
+  return std::make_unique<LateHttp>();
 }
 
 int runWindow(const Options& opt) {

@@ -10,7 +10,9 @@
 // program's. Then the game's idle title: the processor time of 1 s and of 10 s on the title
 // (the difference of runs that end 1 s and 10 s after the title has come). The window ends
 // itself after WENDLOW_BENCH_FRAMES frames and announces its first presented frame on
-// stderr.
+// stderr. The game runs on a store of its own (a fresh folder for each launch, removed at the
+// end), never the player's progress, and on the rooms' artwork as shipped and 10 times as
+// large (grown_artwork.h).
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -28,10 +31,25 @@
 #include <vector>
 
 #include "backends/sdl/window/sdl_app.h"
+#include "bench/grown_artwork.h"
 #include "fixture_scene.h"
 #include "runtime/fakes.h"
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// The folder of the game's stores in this run.
+const fs::path kStores =
+    fs::temp_directory_path() / ("wendlow-startup-bench-" + std::to_string(getpid()));
+
+// A fresh, empty store folder for one launch of the game.
+std::string freshStore() {
+  static int launches = 0;
+  fs::path dir = kStores / std::to_string(++launches);
+  fs::create_directories(dir);
+  return dir.string();
+}
 
 int fixtureChild() {
   sdlapp::Options o;
@@ -144,6 +162,7 @@ double cpuMsOf(pid_t pid) {
 // once the preloader has ended (6 s after the first frame).
 void idleTitle(const std::string& game) {
   const int fps = 30, lead = 6, span = 10;
+  const std::string store = freshStore();
   int pipefd[2];
   if (pipe(pipefd) != 0) return;
   pid_t pid = fork();
@@ -152,7 +171,8 @@ void idleTitle(const std::string& game) {
     close(pipefd[0]);
     close(pipefd[1]);
     setenv("WENDLOW_BENCH_FRAMES", std::to_string((lead + span + 2) * fps).c_str(), 1);
-    execl(game.c_str(), game.c_str(), "--window", "1200x700", static_cast<char*>(nullptr));
+    execl(game.c_str(), game.c_str(), "--window", "1200x700", "--store", store.c_str(),
+          static_cast<char*>(nullptr));
     _exit(127);
   }
   close(pipefd[1]);
@@ -190,21 +210,28 @@ int main(int argc, char** argv) {
 #ifdef WENDLOW_GAME_BINARY
   // The game and the plain SDL program take turns, so a change in the machine's load hits
   // both alike.
-  std::vector<double> ratios;
-  for (int i = 0; i < runs && ok; ++i) {
-    double raw = measure({WENDLOW_RAW_WINDOW}, 1);
-    double game = measure({WENDLOW_GAME_BINARY, "--window", "1200x700"}, 1);
-    if (raw < 0 || game < 0) ok = false;
-    ratios.push_back(game / raw);
-  }
-  if (ok) {
+  for (int artwork : {1, 10}) {
+    const std::string assets = grownart::grownAssets(WENDLOW_ASSETS_DIR, artwork);
+    std::vector<double> ratios;
+    for (int i = 0; i < runs && ok; ++i) {
+      double raw = measure({WENDLOW_RAW_WINDOW}, 1);
+      double game = measure({WENDLOW_GAME_BINARY, "--window", "1200x700", "--store", freshStore(),
+                             "--assets", assets},
+                            1);
+      if (raw < 0 || game < 0) ok = false;
+      ratios.push_back(game / raw);
+    }
+    if (!ok) break;
     std::sort(ratios.begin(), ratios.end());
     std::printf(
-        "game start to first frame / plain SDL window's, run by run: median %.2f "
-        "(min %.2f, max %.2f)\n",
-        ratios[ratios.size() / 2], ratios.front(), ratios.back());
-    idleTitle(WENDLOW_GAME_BINARY);
+        "rooms' artwork %dx: game start to first frame / plain SDL window's, run by run: median "
+        "%.2f (min %.2f, max %.2f)\n",
+        artwork, ratios[ratios.size() / 2], ratios.front(), ratios.back());
   }
+  if (ok) idleTitle(WENDLOW_GAME_BINARY);
+  std::error_code ec;
+  fs::remove_all(kStores, ec);
+  grownart::removeGrownAssets();
 #endif
   return ok ? 0 : 1;
 }

@@ -18,15 +18,16 @@ namespace {
 struct RoomEntry {
   const char* className;
   void (*registerClasses)(rt::ClassRegistry&);
+  const char* artwork;  // below the assets folder
 };
 
 const std::vector<RoomEntry>& entries() {
   static const std::vector<RoomEntry> kRooms = {
-      {"level1", &registerLevel1},
-      {"level2", &registerLevel2},
-      {"level3", &registerLevel3},
-      {"level4", &registerLevel4},
-      {"level5", &registerLevel5},
+      {"level1", &registerLevel1, "rooms/level1.json"},
+      {"level2", &registerLevel2, "rooms/level2.json"},
+      {"level3", &registerLevel3, "rooms/level3.json"},
+      {"level4", &registerLevel4, "rooms/level4.json"},
+      {"level5", &registerLevel5, "rooms/level5.json"},
   };
   return kRooms;
 }
@@ -64,19 +65,22 @@ std::vector<std::string> roomClasses() {
   return out;
 }
 
-void checkRooms(rt::Runtime& rt) {
-  const std::vector<engine::KeepClear> keepClear = shellControls(rt.library());
-  for (const std::string& name : roomClasses()) {
-    std::shared_ptr<rt::Clip> clip = rt.createClass(name);
-    auto* room = dynamic_cast<engine::Room*>(clip.get());
-    if (!room) throw rt::LoadError(name, "", "the room class does not build a room");
-    std::vector<std::string> problems = room->loadProblems(keepClear);
-    clip->end();
-    if (problems.empty()) continue;
-    std::string text;
-    for (const std::string& p : problems) text += (text.empty() ? "" : "; ") + p;
-    throw rt::LoadError("room " + name, "", text);
-  }
+std::map<std::string, std::string> roomArtwork() {
+  std::map<std::string, std::string> out;
+  for (const RoomEntry& e : entries()) out.emplace(e.artwork, e.className);
+  return out;
+}
+
+void checkRoom(rt::Runtime& rt, const std::string& className) {
+  std::shared_ptr<rt::Clip> clip = rt.createClass(className);
+  auto* room = dynamic_cast<engine::Room*>(clip.get());
+  if (!room) throw rt::LoadError(className, "", "the room class does not build a room");
+  std::vector<std::string> problems = room->loadProblems(shellControls(rt.library()));
+  clip->end();
+  if (problems.empty()) return;
+  std::string text;
+  for (const std::string& p : problems) text += (text.empty() ? "" : "; ") + p;
+  throw rt::LoadError("room " + className, "", text);
 }
 
 }  // namespace rooms

@@ -1,7 +1,9 @@
 // The built-in rooms: registers every room's classes with the class registry, so the shell
-// can create a room by its class name ("level2"), and checks every room when the game loads.
+// can create a room by its class name ("level2"), names each room's artwork file and checks a
+// room when its artwork is read.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,8 +17,12 @@ void registerRooms(rt::ClassRegistry& classes);
 // The class names of the registered rooms, in level order.
 std::vector<std::string> roomClasses();
 
-// Builds each registered room once, off the stage, and runs its load check against the
-// shell's controls; throws rt::LoadError naming the room and every problem found.
-void checkRooms(rt::Runtime& rt);
+// The artwork file of each room, below the assets folder, with the room's class name: the
+// game reads a room's file when the room is first needed.
+std::map<std::string, std::string> roomArtwork();
+
+// Builds the room once, off the stage, and runs its load check against the shell's controls;
+// throws rt::LoadError naming the room and every problem found.
+void checkRoom(rt::Runtime& rt, const std::string& className);
 
 }  // namespace rooms

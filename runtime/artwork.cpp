@@ -729,8 +729,12 @@ class Parser {
 }  // namespace
 
 void Library::loadText(const std::string& text, const std::string& fileName) {
+  readText(text, fileName);
+}
+
+std::vector<std::string> Library::readText(const std::string& text, const std::string& fileName) {
   try {
-    loadDocument(text, fileName);
+    return loadDocument(text, fileName);
   } catch (const LoadError&) {
     throw;
   } catch (const std::exception& e) {
@@ -768,7 +772,8 @@ void readDocument(const std::string& text, const std::string& fileName, bool str
 
 }  // namespace
 
-void Library::loadDocument(const std::string& text, const std::string& fileName) {
+std::vector<std::string> Library::loadDocument(const std::string& text,
+                                               const std::string& fileName) {
   // Parse into a copy so a bad document leaves the library as it was.
   std::map<std::string, std::unique_ptr<Symbol>> parsed;
   std::map<std::string, std::string> extras;
@@ -779,28 +784,39 @@ void Library::loadDocument(const std::string& text, const std::string& fileName)
     parsed.clear();
     readDocument(text, fileName, false, parsed, extras, root);
   }
-  if (symbols_.empty()) symbols_.swap(parsed);  // nothing to check the first document against
+  std::vector<std::string> names;
+  names.reserve(parsed.size());
   for (auto& [name, sym] : parsed) {
-    if (symbols_.count(name)) {
+    if (auto was = symbols_.find(name); was != symbols_.end()) {
       throw LoadError(
           fileName, sym->where,
-          "symbol \"" + name + "\" is defined twice (also in " + symbols_[name]->file + ")");
+          "symbol \"" + name + "\" is defined twice (also in " + was->second->file + ")");
     }
+    names.push_back(name);
   }
-  symbols_.merge(parsed);
+  if (symbols_.empty()) {
+    symbols_.swap(parsed);  // the first document: nothing to merge into
+  } else {
+    symbols_.merge(parsed);
+  }
   for (auto& [k, v] : extras) extras_[k] = v;
   if (!root.empty()) root_ = root;
+  return names;
 }
 
 void Library::loadFile(const std::string& path) {
+  readFile(path);
+}
+
+std::vector<std::string> Library::readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw LoadError(path, "", "cannot be read");
   std::stringstream ss;
   ss << in.rdbuf();
-  loadText(ss.str(), path);
+  return readText(ss.str(), path);
 }
 
-void Library::loadDir(const std::string& dir) {
+void Library::loadDir(const std::string& dir, const std::map<std::string, std::string>& later) {
   namespace fs = std::filesystem;
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) throw LoadError(dir, "", "is not a directory of artwork");
@@ -813,7 +829,71 @@ void Library::loadDir(const std::string& dir) {
   }
   if (ec) throw LoadError(dir, "", "cannot be listed: " + ec.message());
   std::sort(files.begin(), files.end());
-  for (auto& f : files) loadFile(f.string());
+  std::map<std::string, std::string> missing = later;  // relative path -> class
+  std::vector<std::pair<std::string, std::string>> deferred;
+  for (auto& f : files) {
+    auto it = missing.find(f.lexically_relative(dir).generic_string());
+    if (it == missing.end()) {
+      loadFile(f.string());
+    } else {
+      deferred.emplace_back(it->second, f.string());
+      missing.erase(it);
+    }
+  }
+  for (auto& [className, file] : deferred) defer(className, file);
+  for (auto& [file, className] : missing) {
+    defer(className, (fs::path(dir) / file).string());
+    deferred_[className].missing = true;
+  }
+}
+
+void Library::defer(const std::string& className, std::string file) {
+  Deferred& d = deferred_[className];
+  d.file = std::move(file);
+  d.ready = false;
+  d.missing = false;
+  d.failure.reset();
+}
+
+bool Library::waiting() const {
+  return std::any_of(deferred_.begin(), deferred_.end(),
+                     [](const auto& entry) { return !entry.second.ready; });
+}
+
+void Library::prepare(const std::string& className, const ClassRegistry& classes,
+                      const std::function<void()>& check) {
+  auto it = deferred_.find(className);
+  if (it == deferred_.end() || it->second.ready) return;
+  Deferred& d = it->second;
+  if (d.failure) throw *d.failure;
+  const std::map<std::string, std::string> extras = extras_;
+  const std::string root = root_;
+  std::vector<std::string> added;
+  try {
+    added = readFile(d.file);
+    validate(classes);
+    const ClassDef* def = classes.find(className);
+    if (def && !def->symbol.empty() ? !find(def->symbol) : !symbolOfClass(className)) {
+      throw LoadError(d.file, "/symbols",
+                      "no symbol for the class \"" + className + "\"" +
+                          (def && !def->symbol.empty() ? " (\"" + def->symbol + "\")" : ""));
+    }
+  } catch (const LoadError& e) {
+    for (const std::string& name : added) symbols_.erase(name);
+    extras_ = extras;
+    root_ = root;
+    d.failure = std::make_unique<LoadError>(e);
+    throw;
+  }
+  // Ready while checked: the check may create the class.
+  d.ready = true;
+  try {
+    if (check) check();
+  } catch (const LoadError& e) {
+    d.ready = false;
+    d.failure = std::make_unique<LoadError>(e);
+    throw;
+  }
 }
 
 const Symbol* Library::find(const std::string& name) const {
@@ -855,6 +935,9 @@ void Library::validate(const ClassRegistry& classes) const {
   }
   checkExpansion();
   if (allowClasses) checkClasses(classes);
+  for (auto& [className, d] : deferred_) {
+    if (d.missing) throw LoadError(d.file, "", "is missing (the artwork of \"" + className + "\")");
+  }
 }
 
 void Library::checkExpansion() const {
@@ -930,6 +1013,7 @@ void Library::checkClasses(const ClassRegistry& classes) const {
   for (auto& [cname, def] : classes.all()) {
     if (def.symbol.empty()) continue;
     if (!find(def.symbol)) {
+      if (waiting()) continue;  // it may be in artwork not read yet
       throw LoadError(
           "", "", "class \"" + cname + "\" is bound to the unknown symbol \"" + def.symbol + "\"");
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -44,11 +45,28 @@ class Library {
   // Parses one artwork document. Throws LoadError.
   void loadText(const std::string& text, const std::string& fileName);
   void loadFile(const std::string& path);
-  // Loads every *.json below a directory, in name order.
-  void loadDir(const std::string& dir);
+  // Loads every *.json below a directory, in name order. The files of `later` (paths
+  // relative to the directory, each with the class whose first creation needs it) are only
+  // found there, and deferred: they are read by prepare(); validate() reports one that is
+  // missing. Throws LoadError.
+  void loadDir(const std::string& dir, const std::map<std::string, std::string>& later = {});
+
+  // Artwork read when it is first needed: `file` holds the symbol of `className` and what it
+  // places, and is read by the first prepare() of that class.
+  void defer(const std::string& className, std::string file);
+  // Whether deferred artwork is still unread (or failed to read).
+  bool waiting() const;
+  // Makes the artwork deferred for `className` ready, once: reads its file, validates the
+  // library with it, checks that the class has its symbol, then runs `check` (which may
+  // throw LoadError). Nothing happens for a class without deferred artwork or whose artwork
+  // is ready. A failure throws LoadError, and the same again at every later prepare() of the
+  // class; a file that fails to parse or validate leaves the library as it was.
+  void prepare(const std::string& className, const ClassRegistry& classes,
+               const std::function<void()>& check = {});
   // Checks references between symbols and against the classes: unknown symbols and
   // classes, symbols that contain themselves or expand past the bounds, scripts on missing
-  // frames or labels. Throws LoadError.
+  // frames or labels, deferred artwork whose file is missing. While deferred artwork waits, a
+  // class bound to a symbol not read yet passes. Throws LoadError.
   void validate(const ClassRegistry& classes) const;
 
   const Symbol* find(const std::string& name) const;
@@ -66,11 +84,22 @@ class Library {
   const std::string& root() const { return root_; }
 
  private:
-  void loadDocument(const std::string& text, const std::string& fileName);
+  // Each returns the names of the symbols the document added.
+  std::vector<std::string> loadDocument(const std::string& text, const std::string& fileName);
+  std::vector<std::string> readText(const std::string& text, const std::string& fileName);
+  std::vector<std::string> readFile(const std::string& path);
   void checkExpansion() const;
   void checkClasses(const ClassRegistry& classes) const;
 
+  struct Deferred {
+    std::string file;
+    bool ready = false;
+    bool missing = false;                // loadDir did not find the file
+    std::unique_ptr<LoadError> failure;  // set when reading or checking failed
+  };
+
   std::map<std::string, std::unique_ptr<Symbol>> symbols_;
+  std::map<std::string, Deferred> deferred_;  // by class name
   std::map<std::string, std::string> extras_;
   std::string root_;
 };

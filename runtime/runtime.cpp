@@ -74,6 +74,9 @@ std::shared_ptr<DisplayObject> Runtime::instantiate(const Library& lib, const Pl
 std::shared_ptr<Clip> Runtime::createClass(const std::string& className) {
   const ClassDef* def = classes_.find(className);
   if (!def) return nullptr;
+  library_->prepare(className, classes_, [&] {
+    if (artworkRead_) artworkRead_(className);
+  });
   const Symbol* sym =
       def->symbol.empty() ? library_->symbolOfClass(className) : library_->find(def->symbol);
   if (!sym) return nullptr;

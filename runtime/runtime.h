@@ -87,8 +87,15 @@ class Runtime {
   // Creates a clip by registered class name, else by symbol name; nullptr when neither
   // exists. Its frame-1 scripts have run when it returns.
   std::shared_ptr<Clip> create(const std::string& name);
-  // Creates a clip of only a registered class (rooms are made so); nullptr otherwise.
+  // Creates a clip of only a registered class (rooms are made so); nullptr otherwise. The
+  // first creation of a class whose artwork is deferred reads that artwork (and throws
+  // LoadError when it is bad; see Library::prepare).
   std::shared_ptr<Clip> createClass(const std::string& className);
+  // Runs when the artwork deferred for a class has been read and validated, before the
+  // class's first clip is made; may throw LoadError (the game checks a room there).
+  void onArtworkRead(std::function<void(const std::string& className)> check) {
+    artworkRead_ = std::move(check);
+  }
   // Creates a clip of a symbol of a given library (used for packages).
   std::shared_ptr<Clip> createFrom(const Library& lib, const Symbol& sym);
 
@@ -175,6 +182,7 @@ class Runtime {
   Clock clock_;
   Tweens tweens_{clock_};
   std::shared_ptr<Library> library_ = std::make_shared<Library>();
+  std::function<void(const std::string&)> artworkRead_;
   ClassRegistry classes_;
   Services services_;
   std::shared_ptr<Stage> stage_;

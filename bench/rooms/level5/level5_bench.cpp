@@ -5,7 +5,7 @@
 // ("sim_per_wall").
 #include <benchmark/benchmark.h>
 
-#include "bench/room_bench.h"
+#include "bench/rooms/room_bench.h"
 #include "engine/room.h"
 
 namespace {
@@ -17,6 +17,7 @@ std::unique_ptr<rt::Runtime> level5Game(rt::FakeServices& fakes) {
 void BM_CreateLevel5(benchmark::State& state) {
   rt::FakeServices fakes{};
   auto r = level5Game(fakes);
+  if (auto c = r->createClass("level5")) c->end();  // its artwork read
   for (auto _ : state) {
     auto room = r->createClass("level5");
     r->stage().addChild(room);
@@ -27,6 +28,13 @@ void BM_CreateLevel5(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CreateLevel5)->Unit(benchmark::kMicrosecond);
+
+// The room's first start: its artwork read and checked, the room into its first hub; the
+// rooms' artwork as shipped and 10 times as large.
+void BM_FirstStartLevel5(benchmark::State& state) {
+  roombench::firstStart(state, WENDLOW_ASSETS, "level5", 20);
+}
+BENCHMARK(BM_FirstStartLevel5)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 void BM_Level5BusiestViewChange(benchmark::State& state) {
   rt::FakeServices fakes{};
@@ -52,4 +60,10 @@ BENCHMARK(BM_Level5Walkthrough)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  grownart::removeGrownAssets();
+  return 0;
+}

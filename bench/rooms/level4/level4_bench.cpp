@@ -5,7 +5,7 @@
 // against the simulated time it plays ("sim_per_wall").
 #include <benchmark/benchmark.h>
 
-#include "bench/room_bench.h"
+#include "bench/rooms/room_bench.h"
 #include "engine/room.h"
 
 namespace {
@@ -17,6 +17,7 @@ std::unique_ptr<rt::Runtime> level4Game(rt::FakeServices& fakes) {
 void BM_CreateLevel4(benchmark::State& state) {
   rt::FakeServices fakes{};
   auto r = level4Game(fakes);
+  if (auto c = r->createClass("level4")) c->end();  // its artwork read
   for (auto _ : state) {
     auto room = r->createClass("level4");
     r->stage().addChild(room);
@@ -27,6 +28,13 @@ void BM_CreateLevel4(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CreateLevel4)->Unit(benchmark::kMicrosecond);
+
+// The room's first start: its artwork read and checked, the room into its first hub; the
+// rooms' artwork as shipped and 10 times as large.
+void BM_FirstStartLevel4(benchmark::State& state) {
+  roombench::firstStart(state, WENDLOW_ASSETS, "level4");
+}
+BENCHMARK(BM_FirstStartLevel4)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 void BM_Level4LateHubEntry(benchmark::State& state) {
   rt::FakeServices fakes{};
@@ -54,4 +62,10 @@ BENCHMARK(BM_Level4Walkthrough)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  grownart::removeGrownAssets();
+  return 0;
+}

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "bench/room_bench.h"
+#include "bench/rooms/room_bench.h"
 
 namespace {
 
@@ -19,6 +19,7 @@ std::unique_ptr<rt::Runtime> game(rt::FakeServices& fakes) {
 void BM_CreateLevel1(benchmark::State& state) {
   rt::FakeServices fakes{};
   auto r = game(fakes);
+  if (auto c = r->createClass("level1")) c->end();  // its artwork read
   for (auto _ : state) {
     auto room = r->createClass("level1");
     r->stage().addChild(room);
@@ -30,6 +31,13 @@ void BM_CreateLevel1(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateLevel1)->Unit(benchmark::kMicrosecond);
 
+// The room's first start: its artwork read and checked, the room into its first hub; the
+// rooms' artwork as shipped and 10 times as large.
+void BM_FirstStartLevel1(benchmark::State& state) {
+  roombench::firstStart(state, WENDLOW_ASSETS, "level1");
+}
+BENCHMARK(BM_FirstStartLevel1)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
 void BM_Level1Walkthrough(benchmark::State& state) {
   roombench::playWalkthrough(state, WENDLOW_ASSETS, LEVEL1_WALKTHROUGH);
 }
@@ -37,4 +45,10 @@ BENCHMARK(BM_Level1Walkthrough)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  grownart::removeGrownAssets();
+  return 0;
+}

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "app/application.h"
+#include "bench/grown_artwork.h"
 #include "rooms/rooms.h"
 #include "runtime/driver.h"
 #include "runtime/fakes.h"
@@ -19,18 +21,45 @@
 
 namespace roombench {
 
-// The whole game on fakes; `seed` other than 0 draws its random numbers from a seeded
-// source, as headless play with --seed does.
+// The whole game on fakes, its artwork read as the game reads it (a room's when the room is
+// first created); `seed` other than 0 draws its random numbers from a seeded source, as
+// headless play with --seed does. With `room`, that room's artwork is read and checked too.
 inline std::unique_ptr<rt::Runtime> game(rt::FakeServices& fakes, const std::string& assets,
-                                         std::uint64_t seed = 0) {
+                                         std::uint64_t seed = 0, const char* room = nullptr) {
   rt::Services services = rt::makeFakeServices(&fakes);
   if (seed != 0) services.random = std::make_unique<rt::SeededRandom>(seed);
   auto r = std::make_unique<rt::Runtime>(std::move(services));
   shell::registerClasses(r->classes());
   rooms::registerRooms(r->classes());
-  r->library().loadDir(assets);
-  r->library().validate(r->classes());
+  app::readArtwork(*r, assets);
+  if (room) {
+    if (auto clip = r->createClass(room)) clip->end();
+  }
   return r;
+}
+
+// A room's first start in a game that has started: its artwork read and checked, the room
+// created and into its first hub view (`startMs` of play after the first frame). The
+// rooms' artwork is state.range(0) times as large (grown_artwork.h).
+inline void firstStart(benchmark::State& state, const std::string& assets, const char* room,
+                       double startMs = 0) {
+  const std::string dir = grownart::grownAssets(assets, static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto fakes = std::make_unique<rt::FakeServices>();
+    auto r = game(*fakes, dir);
+    state.ResumeTiming();
+    auto clip = r->createClass(room);
+    r->stage().addChild(clip);
+    r->advanceFrames(1);
+    if (startMs > 0) r->advance(startMs);
+    benchmark::DoNotOptimize(clip.get());
+    state.PauseTiming();
+    clip->end();
+    r.reset();
+    state.ResumeTiming();
+  }
+  state.counters["artwork_x"] = static_cast<double>(state.range(0));
 }
 
 inline std::string untilRestart(const std::string& path) {
@@ -44,8 +73,8 @@ inline std::string untilRestart(const std::string& path) {
 
 // Plays the walkthrough (up to its restart) on the whole game once an iteration, and sets its
 // simulated time against the wall time ("sim_per_wall": simulated ms per wall ms), and
-// against the wall time of the play alone, without the game's start that loads and checks
-// all artwork ("play_per_wall").
+// against the wall time of the play alone, without the game's start that reads the shell's
+// artwork ("play_per_wall"; the room's artwork is read in the play, when the room starts).
 inline void playWalkthrough(benchmark::State& state, const std::string& assets,
                             const std::string& scriptPath, std::uint64_t seed = 0) {
   const std::string script = untilRestart(scriptPath);

@@ -5,14 +5,14 @@
 // the simulated time it plays ("sim_per_wall").
 #include <benchmark/benchmark.h>
 
-#include "bench/room_bench.h"
+#include "bench/rooms/room_bench.h"
 #include "engine/room.h"
 
 namespace {
 
 void BM_CreateLevel3(benchmark::State& state) {
   rt::FakeServices fakes{};
-  auto r = roombench::game(fakes, WENDLOW_ASSETS);
+  auto r = roombench::game(fakes, WENDLOW_ASSETS, 0, "level3");
   for (auto _ : state) {
     auto room = r->createClass("level3");
     r->stage().addChild(room);
@@ -23,6 +23,13 @@ void BM_CreateLevel3(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CreateLevel3)->Unit(benchmark::kMicrosecond);
+
+// The room's first start: its artwork read and checked, the room into its first hub; the
+// rooms' artwork as shipped and 10 times as large.
+void BM_FirstStartLevel3(benchmark::State& state) {
+  roombench::firstStart(state, WENDLOW_ASSETS, "level3");
+}
+BENCHMARK(BM_FirstStartLevel3)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 void BM_Level3BusiestViewChange(benchmark::State& state) {
   rt::FakeServices fakes{};
@@ -70,4 +77,10 @@ BENCHMARK(BM_Level3Walkthrough)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  grownart::removeGrownAssets();
+  return 0;
+}
