@@ -52,7 +52,7 @@ def states(*args, **kw):
 
 
 def pickup(n, x, y, frames=None, w=110, h=56):
-    return box(f"stobj{n}", x, y, w, h, f"{n}: {ITEMS[n]}", fill="#b8860b", frames=frames)
+    return box(f"stobj{n}", x, y, w, h, ITEMS[n], fill="#b8860b", frames=frames)
 
 
 def far_item(n, x, y, frames=None):
@@ -309,17 +309,21 @@ BALL = {"look": [{"ellipse": [-12, -12, 24, 24], "fill": "#ff3030", "hit": False
 SYMBOLS["L3Ball"] = BALL
 SYMBOLS["L3Surface"] = {"look": []}
 SYMBOLS["L3BoatRun"] = states(160, 60, ["boat", "boat sailing", "boat sailing", "boat away"])
-SYMBOLS["L3Board"] = {"look": [rect(180, 120, "board", "#6a4a2a")]}
+# The board stands in the walled pocket between x 500 and 600 (off the corridor) over item
+# 26 and slides to its place at (-268, 2.2); its drawing starts 17 to the right of its origin
+# so that it lies in the pocket between x 700 and 800 there, clear of the corridor too.
+BOARD_DX = 17
+SYMBOLS["L3Board"] = {"look": [rect(78, 100, None, "#6a4a2a", x=BOARD_DX)]}
 SYMBOLS["L3Maze"] = {
     "class": "puzzlec4", "frames": 3,
-    "looks": [{"frames": [1, 3], "shapes": [rect(760, 520, None, "#182028", hit=False,
+    "looks": [{"frames": [1, 3], "shapes": [rect(760, 500, None, "#182028", hit=False,
                                                   x=190 - MX, y=90 - MY)]}],
     "children": walls +
                 [box("end_hit", 850 - 30 - MX, 160 - 30 - MY, 60, 60, "end", fill="#1f8c3b"),
                  box("y1", 250 - 25 - MX, 160 - 25 - MY, 50, 50, "start", fill="#1f5a8c"),
-                 place("boat_mmc1", "L3BoatRun", 420 - MX, 300 - MY),
-                 pickup(26, -480, -20, frames=[2, 3]),
-                 place("board", "L3Board", -500, -50),
+                 place("boat_mmc1", "L3BoatRun", 985 - MX, 300 - MY),
+                 pickup(26, 512 - MX, 345 - MY, frames=[2, 3], w=76, h=60),
+                 place("board", "L3Board", 510 - BOARD_DX - MX, 325 - MY),
                  place("mc", "L3Surface", 0, 0),
                  place("ball_mc", "L3Ball", -706, -195)]}
 
@@ -429,7 +433,7 @@ for label, title in VIEWS:
     ROOM.append({"name": f"view_{label}", "frames": label,
                  "look": [{"rect": [0, 0, 1200, VIEW_H],
                            "fill": PALETTE[LABELS[label] % 12] + "60", "hit": False},
-                          text(f"{title}  ({label})", [300, 8, 600, 40], 28)]})
+                          text(title, [300, 8, 600, 40], 28)]})
 
 
 def hub_buttons(first, last, x0):
@@ -463,8 +467,8 @@ view("z1", *hub_buttons(16, 24, 15),
      place("handd_mc", "L3LeverCopy", 890, 330),
      place("tvcopy", "L3ScreenCopy", 1020, 330))
 view("z2", pickup(22, 545, 250), place("water", "L3Water", 0, 475))
-view("z3", box("stick1", 400, 250, 140, 56, "1: stick", fill="#b8860b"), pickup(27, 650, 250))
-view("z4", box("stick2", 530, 250, 140, 56, "1: stick", fill="#b8860b"))
+view("z3", box("stick1", 400, 250, 140, 56, "stick", fill="#b8860b"), pickup(27, 650, 250))
+view("z4", box("stick2", 530, 250, 140, 56, "stick", fill="#b8860b"))
 view("z5", pickup(7, 400, 250), pickup(2, 650, 250), place("water", "L3Water", 0, 475))
 view("z6", pickup(4, 545, 250))
 view("z7", place("class_window", "L3SmallWindow", 420, 170))
@@ -527,7 +531,7 @@ ICON_FRAMES = {2: 2, 17: 11, 18: 9, 21: 5, 22: 2, 32: 2, 33: 2, 10: 3}
 
 def bar_item(n):
     c = {"name": f"obj{n}", "at": [5, -1000]}
-    cap = f"{n} {ITEMS[n]}"
+    cap = ITEMS[n]
     if n in ICON_FRAMES:
         frames = ICON_FRAMES[n]
         caps = [cap] + [f"{cap} ({f})" for f in range(2, frames + 1)]

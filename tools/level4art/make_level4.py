@@ -55,7 +55,7 @@ def title(label):
 
 
 def caption(n):
-    return f"{n}: {ITEMS[n]}"
+    return ITEMS[n]
 
 
 def pickup(n, x, y, frames=None):
@@ -85,7 +85,7 @@ for label, _ in VIEWS:
     ROOM.append({"name": f"view_{label}", "frames": label,
                  "look": [{"rect": [0, 0, 1200, VIEW_H],
                            "fill": PALETTE[LABELS[label] % 12] + "60", "hit": False},
-                          text(f"{t}  ({label})", [300, 8, 600, 40], 28)]})
+                          text(t, [300, 8, 600, 40], 28)]})
 
 
 def hub_buttons(first, last):
@@ -191,7 +191,7 @@ slots = [{"name": f"pos{k}", "look": [{"rect": [0, 0, 80, 88], "stroke": "#8090a
 def icon(n, captions, children=None):
     """A bar icon whose frames show the item's states."""
     SYMBOLS[f"L4Icon{n}"] = {"frames": len(captions), "looks": [
-        {"frames": f, "shapes": [rect(80, 88, f"{n} {c}", PALETTE[(n + f) % 12], size=13)]}
+        {"frames": f, "shapes": [rect(80, 88, c, PALETTE[(n + f) % 12], size=13)]}
         for f, c in enumerate(captions, start=1)]}
     if children:
         SYMBOLS[f"L4Icon{n}"]["children"] = children
@@ -249,7 +249,7 @@ SYMBOLS["L4Box24"] = {"frames": 2, "looks": [
 def panel(k, item, title, kids):
     return {"name": f"panel{k}", "at": [537.2, 1289.9],
             "look": [rect(600, 460, None, "#1a2330", x=-300, y=-230),
-                     text(f"Close-up: {title} (item {item})", [-290, -222, 440, 36], 22,
+                     text(f"Close-up: {title}", [-290, -222, 440, 36], 22,
                           align="left")],
             "children": [box(f"close{k}", 200, -224, 90, 44, "close", fill="#8c1f1f")] + kids}
 
@@ -257,6 +257,8 @@ def panel(k, item, title, kids):
 def bar_item(n):
     c = {"name": f"obj{n}", "at": [5, -1000], "look": [rect(80, 88, caption(n), "#6a5a2a",
                                                             size=13)]}
+    if n in puzzles.CARD_PICTURES:
+        c["look"] = puzzles.card_icon(n)
     if f"L4Icon{n}" in SYMBOLS:
         c = {"name": f"obj{n}", "symbol": f"L4Icon{n}", "at": [5, -1000]}
     for item, field in ((14, "txt"), (6, "txt1")):
@@ -292,19 +294,27 @@ ROOM.append({"name": "panel7", "at": [558.65, 1336.15],
 
 
 
-def name_items(node):
-    """Captions that only number an item ("7: item 7", "item 7") say what the item is."""
+def name_items(node, item=None):
+    """Captions say what an item is, never its number: "7: item 7" and "item 7" read the
+    item's name, "32: note inside" reads "note inside", and a picture of item 25 captioned
+    "25" reads "fishing rod"."""
     if isinstance(node, dict):
+        m = re.fullmatch(r"stobj(\d+)", str(node.get("name", "")))
+        item = int(m.group(1)) if m else item
         for key, value in node.items():
-            m = re.fullmatch(r"(?:(\d+): )?item (\d+)", value) if isinstance(value, str) else None
-            if key in ("caption", "text") and m and (m.group(1) in (None, m.group(2))):
-                n = int(m.group(2))
-                node[key] = caption(n) if m.group(1) else ITEMS[n]
+            if key in ("caption", "text") and isinstance(value, str):
+                value = re.sub(r"^\d+: ", "", value)
+                m = re.fullmatch(r"item (\d+)", value)
+                if m:
+                    value = ITEMS[int(m.group(1))]
+                elif item is not None and value == str(item):
+                    value = ITEMS[item]
+                node[key] = value
             else:
-                name_items(value)
+                name_items(value, item)
     elif isinstance(node, list):
         for value in node:
-            name_items(value)
+            name_items(value, item)
 
 
 name_items(SYMBOLS)

@@ -23,12 +23,82 @@ def _picture(n, x, y, w=110, h=56):
 # --- Cards --------------------------------------------------------------------------------
 
 
+# The picture each card item shows (card item c has card index c - 6).
+CARD_PICTURES = {7: 6, 8: 3, 9: 4, 10: 2, 11: 1, 12: 5}
+CARD_NAMES = {1: "sun", 2: "moon", 3: "star", 4: "fish", 5: "tree", 6: "house"}
+
+
+def _motif(f, x, y, w, h):
+    """The picture f (1 .. 6) drawn in the box [x, y, w, h]: flat shapes, one outline."""
+    ink = {"stroke": "#202020", "width": 2, "hit": False}
+
+    def px(u):
+        return x + u * w
+
+    def py(v):
+        return y + v * h
+    if f == 1:  # sun: a disc with four rays
+        rays = [{"line": [px(0.5), py(0.05), px(0.5), py(0.95)], **ink},
+                {"line": [px(0.05), py(0.5), px(0.95), py(0.5)], **ink}]
+        return rays + [{"ellipse": [px(0.22), py(0.22), w * 0.56, h * 0.56], "fill": "#f2b632",
+                        **ink}]
+    if f == 2:  # moon: a crescent, a pale disc bitten by the card's own colour
+        return [{"ellipse": [px(0.15), py(0.12), w * 0.7, h * 0.76], "fill": "#e8e4c8", **ink},
+                {"ellipse": [px(0.38), py(0.04), w * 0.6, h * 0.7], "fill": "#2b4a7a",
+                 "hit": False}]
+    if f == 3:  # star: five points
+        import math
+        pts = []
+        for k in range(10):
+            r = 0.48 if k % 2 == 0 else 0.2
+            a = -math.pi / 2 + k * math.pi / 5
+            pts += [round(px(0.5 + r * math.cos(a)), 2), round(py(0.52 + r * math.sin(a)), 2)]
+        return [{"poly": pts, "fill": "#f2d232", **ink}]
+    if f == 4:  # fish: a body, a tail and an eye
+        return [{"poly": [px(0.62), py(0.5), px(0.95), py(0.22), px(0.95), py(0.78)],
+                 "fill": "#e07a30", **ink},
+                {"ellipse": [px(0.05), py(0.25), w * 0.65, h * 0.5], "fill": "#f0903a", **ink},
+                {"ellipse": [px(0.18), py(0.4), w * 0.09, h * 0.09], "fill": "#202020",
+                 "hit": False}]
+    if f == 5:  # tree: a trunk under a round crown
+        return [{"rect": [px(0.42), py(0.55), w * 0.16, h * 0.4], "fill": "#7a4b2b", **ink},
+                {"ellipse": [px(0.12), py(0.05), w * 0.76, h * 0.62], "fill": "#3f9a4a", **ink}]
+    # house: walls, a roof and a door
+    return [{"rect": [px(0.18), py(0.45), w * 0.64, h * 0.5], "fill": "#d8c8a0", **ink},
+            {"poly": [px(0.08), py(0.47), px(0.5), py(0.08), px(0.92), py(0.47)],
+             "fill": "#b03a2a", **ink},
+            {"rect": [px(0.43), py(0.68), w * 0.16, h * 0.27], "fill": "#5a3a1a", **ink}]
+
+
+CARD_FILLS = {1: "#2b6b8a", 2: "#2b4a7a", 3: "#4b3b7a", 4: "#2b7a6b", 5: "#8ab0d8",
+              6: "#7ab060"}
+
+
+def card_face(f, w, h, hit, name=True):
+    """A card showing picture f: its colour, the picture, its number in the corner and,
+    where the card is large enough, the picture's name along the bottom."""
+    shapes = [{"rect": [0, 0, w, h], "fill": "#f4f0e4", "stroke": "#303030", "width": 2,
+               "radius": 8, "hit": hit},
+              {"rect": [6, 6, w - 12, h * 0.72 - 6], "fill": CARD_FILLS[f], "radius": 4,
+               "hit": False}]
+    shapes += _motif(f, w * 0.18, h * 0.1, w * 0.64, h * 0.56)
+    shapes.append(text(str(f), [4, 2, 28, 26], 18, "#ffffff", align="left"))
+    if name:
+        shapes.append(text(CARD_NAMES[f], [0, h * 0.74, w, h * 0.22], max(14, int(h * 0.12)),
+                           "#202020"))
+    return shapes
+
+
 def _card_look(f, w, h, hit):
     if f == 7:
-        return [rect(w, h, None, "#30343c", hit=hit), text("empty", [0, 6, w, 24], 16)]
-    return [rect(w, h, None, PALETTE[(f * 2) % len(PALETTE)], hit=hit),
-            text(str(f), [0, h * 0.2, w, h * 0.45], int(h * 0.4)),
-            text(f"picture {f}", [0, h * 0.7, w, h * 0.2], max(10, int(h * 0.11)))]
+        return [{"rect": [0, 0, w, h], "fill": "#30343c", "stroke": "#8090a0", "width": 2,
+                 "radius": 8, "hit": hit}, text("empty", [0, h / 2 - 12, w, 24], 16)]
+    return card_face(f, w, h, hit)
+
+
+def card_icon(n):
+    """The bar icon of card item n: the face of the picture it carries."""
+    return card_face(CARD_PICTURES[n], 80, 88, True)
 
 
 def _cards(symbols):
@@ -232,6 +302,20 @@ def _balls(symbols, view):
                       [-300, -200, 600, 30], 20)],
         "children": kids}
     view("z22", place("puzzled3", "puzzled3", 600, 330))
+    # The clue of "z10": the same board with every ball resting on its own target.
+    clue = [rect(380, 320, None, "#283038", hit=False, x=-190, y=-160)]
+    for name, (x, y, w, h) in WALLS.items():
+        clue.append(rect(w, h, None, "#b0b8c0", hit=False, x=x, y=y))
+    for n, (_, _, target, _) in enumerate(BALLS, start=1):
+        clue.append({"rect": _square(target, ZONE), "fill": "#2f8f4f", "hit": False})
+        clue.append({"ellipse": _square(target, BALL), "fill": PALETTE[n % len(PALETTE)],
+                     "stroke": "#ffffff", "width": 1, "caption": str(n), "size": 11,
+                     "textColour": "#ffffff", "hit": False})
+    symbols["L4BallClue"] = {"look": clue}
+    view("z10", place("clue", "L4BallClue", 600, 330, scale=[1.3, 1.3]),
+         {"name": "clue_text", "at": [300, 560],
+          "look": [text("every ball rests on the green square of its number",
+                        [0, 0, 600, 30], 20)]})
 
 
 def add(symbols, view):

@@ -36,12 +36,12 @@ def steps(what, n):
 
 def add(symbols, view, items):
     def take(n, x, y, frames=None, w=150, h=56):
-        return box(f"thing{n}", x, y, w, h, f"take {n}: {items[n]}", fill=PICKUP,
+        return box(f"thing{n}", x, y, w, h, items[n], fill=PICKUP,
                    frames=frames)
 
     def seen(n, x, y, frames=None, w=110, h=40):
         """A picture of item n seen from afar: it takes no taps."""
-        return picture(f"thing{n}", x, y, w, h, f"{n}: {items[n]}", frames=frames)
+        return picture(f"thing{n}", x, y, w, h, items[n], frames=frames)
 
     def target(t, x, y, caption, frames=1, w=200, h=64):
         return box(f"hitstobj{t}", x, y, w, h, caption, fill=TARGET, frames=frames)
@@ -137,7 +137,7 @@ def add(symbols, view, items):
                         text("the rat carries", [0, 6, 220, 24], 16)],
                "children": [take(15, 35, 50)]}
     symbols["Level5Rat"] = clip(560, 400, ["rat: hungry", "rat: eating", "rat: full"] +
-                                steps("rat running off", 5) + ["rat: gone, it left 9"],
+                                steps("rat running off", 5) + ["rat: gone, it left a note"],
                                 [target(5, 180, 160, "use an item on the rat"), carrier,
                                  take(9, 205, 170, frames=9)], first=4)
     view("zoom14", place("rat", "Level5Rat", 320, 110))

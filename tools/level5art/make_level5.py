@@ -28,7 +28,7 @@ LABELS = {label: i + 1 for i, (label, _) in enumerate(VIEWS)}
 ALL = [VIEWS[0][0], VIEWS[-1][0]]  # a span over every view
 
 ITEMS = {1: "screwdriver", 2: "fuse", 3: "grid box", 4: "coin", 6: "lamp",
-         8: "note 8", 9: "note 9", 11: "handle", 12: "plate", 13: "key", 14: "gear",
+         8: "note", 9: "old note", 11: "handle", 12: "plate", 13: "key", 14: "gear",
          5: "wire", 7: "crank", 10: "magnet", 15: "cheese", 16: "rag", 17: "bulb",
          18: "nail", 19: "cog", 20: "card"}
 
@@ -128,7 +128,7 @@ SYMBOLS["Level5Opener"] = {"frames": 2, "looks": [
     {"frames": 1, "shapes": [rect(260, 200, "opener: closed", "#5a3a1a", hit=False)]},
     {"frames": 2, "shapes": [rect(260, 200, None, "#101010", hit=False),
                              text("opener: open", [0, 4, 260, 30], 18)]}],
-    "children": [box("thing19", 60, 80, 140, 70, f"take 19: {ITEMS[19]}", fill="#b8860b",
+    "children": [box("thing19", 60, 80, 140, 70, ITEMS[19], fill="#b8860b",
                      frames=2)]}
 view("zoom7", {"name": "puz", "symbol": "so2", "at": [140, 150]},
      {"name": "opener", "symbol": "Level5Opener", "at": [760, 180]},
@@ -150,7 +150,7 @@ SYMBOLS["Level5SymbolBox"] = {"frames": 3, "looks": [
     {"frames": 2, "shapes": [rect(300, 200, "box: opening", "#7a5a2a", hit=False)]},
     {"frames": 3, "shapes": [rect(300, 200, None, "#101010", hit=False),
                              text("box: open", [0, 4, 300, 30], 18)]}],
-    "children": [box("thing20", 80, 80, 140, 70, f"take 20: {ITEMS[20]}", fill="#b8860b",
+    "children": [box("thing20", 80, 80, 140, 70, ITEMS[20], fill="#b8860b",
                      frames=3)]}
 view("zoom6", {"name": "so3", "symbol": "so3", "at": [60, 120]},
      {"name": "puz1", "symbol": "Level5SymbolBox", "at": [800, 330]})
@@ -159,7 +159,7 @@ view("zoom6", {"name": "so3", "symbol": "so3", "at": [60, 120]},
 
 
 def pickup(n, x, y, w=140, h=70):
-    return box(f"thing{n}", x, y, w, h, f"take {n}: {ITEMS[n]}", fill="#b8860b")
+    return box(f"thing{n}", x, y, w, h, ITEMS[n], fill="#b8860b")
 
 
 view("zoom5", pickup(4, 530, 280))
@@ -174,16 +174,16 @@ view("zoom17", {"name": "bt", "at": [420, 140],
 
 # The far view of "zoom8"'s item 12 and of the wheel lock of "zoom7" on the hub "bg2", in
 # the strip between the view's name and its hotspots.
-view("bg2", picture("thing12", 740, 70, 120, 50, "far: plate 12"),
+view("bg2", picture("thing12", 740, 70, 120, 50, "plate"),
      {"name": "butt", "at": [380, 70],
-      **inline_states(160, 50, ["far: turn (no power)", "far: turn (ready)"], size=14)},
+      **inline_states(160, 50, ["turn (no power)", "turn (ready)"], size=14)},
      {"name": "opener", "at": [560, 70],
-      **inline_states(160, 50, ["far: opener shut", "far: opener open"], size=14)},
+      **inline_states(160, 50, ["opener shut", "opener open"], size=14)},
      *[{"name": f"s{k}", "at": [60 + (k - 1) * 100, 70], "symbol": "L5FarWheel"}
        for k in range(1, 4)])
 SYMBOLS["L5FarWheel"] = {"frames": 21, "looks": [
-    {"frames": 1, "shapes": [rect(90, 50, "far: start", "#303040", hit=False, size=14)]}] + [
-    {"frames": f, "shapes": [rect(90, 50, f"far: {f - 1}", PALETTE[f % len(PALETTE)], hit=False,
+    {"frames": 1, "shapes": [rect(90, 50, "start", "#303040", hit=False, size=14)]}] + [
+    {"frames": f, "shapes": [rect(90, 50, f"{f - 1}", PALETTE[f % len(PALETTE)], hit=False,
                                   size=18)]} for f in range(2, 22)]}
 
 # --- The ending: the plates of "zoom21" and "zoom20", the figure and the exit clip ---------
@@ -237,7 +237,7 @@ PW, PH = 840, 560
 
 def panel(k, title, *children):
     s = {"look": [rect(PW, PH, None, "#23232e", hit=True, x=-PW // 2, y=-PH // 2 - 10),
-                  text(f"close-up {k}: {title}", [-PW // 2, -PH // 2, PW, 34], 22)],
+                  text(title[0].upper() + title[1:], [-PW // 2, -PH // 2, PW, 34], 22)],
          "children": [box(f"close{k}_mc", PW // 2 - 130, -PH // 2, 120, 50, "close",
                           fill="#444c5c")] + list(children)}
     SYMBOLS[f"L5Panel{k}"] = s
@@ -246,7 +246,7 @@ def panel(k, title, *children):
 
 
 def pickup_at(n, x, y, frames=None):
-    return box(f"thing{n}", x, y, 160, 70, f"take {n}: {ITEMS[n]}", fill="#b8860b", frames=frames)
+    return box(f"thing{n}", x, y, 160, 70, ITEMS[n], fill="#b8860b", frames=frames)
 
 
 def opening_box(name, frames, item, caption):
@@ -315,9 +315,9 @@ def clue(cls, hotspot, caption, revealed):
 
 
 clue("Level5Clue8", "zs12", "a folded note", "wheels: 17")
-panel(8, "note 8", {"name": "clue", "symbol": "Level5Clue8", "at": [-250, -180]})
+panel(8, "the note", {"name": "clue", "symbol": "Level5Clue8", "at": [-250, -180]})
 clue("Level5Clue9", "zs13", "a folded note", "8-6-8-6-8-6")
-panel(9, "note 9", {"name": "clue", "symbol": "Level5Clue9", "at": [-250, -180]})
+panel(9, "the old note", {"name": "clue", "symbol": "Level5Clue9", "at": [-250, -180]})
 
 ROOM.append({"name": "stop_mc", "frames": ALL, "visible": False,
              "look": [rect(1200, 700, None, "#00000060")]})
@@ -332,7 +332,7 @@ ICON_STATES = {1: {8: "box open"}, 2: {4: "box open"}, 3: {2: "grid solved", 4: 
 
 
 def icon(n):
-    base = f"{n} {ITEMS[n]}"
+    base = ITEMS[n]
     stages = ICON_STATES.get(n)
     c = {"name": f"obj{n}"}
     if not stages:
@@ -342,7 +342,7 @@ def icon(n):
     caption = base
     looks = []
     for f in range(1, last + 1):
-        caption = f"{n}: {stages[f]}" if f in stages else caption
+        caption = stages[f] if f in stages else caption
         looks.append({"frames": f, "shapes": [rect(80, 88, caption, PALETTE[f % len(PALETTE)],
                                                    size=14)]})
     c.update({"childFrames": last, "looks": looks})
