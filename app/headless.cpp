@@ -40,6 +40,7 @@ rt::Driver::Factory headlessFactory(const Options& opt) {
 
 int runHeadless(const Options& opt) {
   rt::Driver driver(headlessFactory(opt));
+  driver.setShooter(stageShooter());
   if (opt.script == "-") return driver.run(std::cin, std::cout, std::cerr);
   std::ifstream in(opt.script);
   if (!in) {

@@ -11,6 +11,10 @@ namespace app {
 // artwork is read at the first start; restarts reuse it.
 rt::Driver::Factory headlessFactory(const Options& opt);
 
+// Draws pictures for the script's `shot` command with the window's renderer, offscreen
+// (the window module is loaded at the first picture).
+rt::Driver::Shooter stageShooter();
+
 // Plays opt.script ("-": standard input). Returns the driver's exit code, or 2 when the
 // script cannot be read.
 int runHeadless(const Options& opt);

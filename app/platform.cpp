@@ -6,9 +6,13 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <memory>
+#include <stdexcept>
+#include <string>
 #include <system_error>
 
 #include "app/application.h"
+#include "app/headless.h"
 #include "app/options.h"
 #include "app/store_dir.h"
 #include "runtime/package_loader.h"
@@ -44,6 +48,21 @@ std::filesystem::path binaryDir() {
   std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
   return ec ? std::filesystem::path(".") : self.parent_path();
 }
+
+// An entry point of the window module, loaded from beside the binary on first use; null,
+// with dlerror()'s reason in `error`, when it cannot be loaded. The module stays loaded
+// until the process ends: its code may still be on the stack of exit handlers (SDL's, the
+// font library's).
+void* windowEntry(const char* symbol, std::string& error) {
+  std::filesystem::path module = binaryDir() / sdlapp::kWindowModuleFile;
+  void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* entry = handle ? dlsym(handle, symbol) : nullptr;
+  if (!entry) {
+    const char* why = dlerror();
+    error = why ? why : "no entry point";
+  }
+  return entry;
+}
 #endif
 }  // namespace
 
@@ -63,13 +82,10 @@ std::unique_ptr<rt::Http> makeHttp() {
 
 int runWindow(const Options& opt) {
 #ifdef WENDLOW_HAVE_WINDOW
-  std::filesystem::path module = binaryDir() / sdlapp::kWindowModuleFile;
-  void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
-  auto entry = handle
-                   ? reinterpret_cast<sdlapp::RunWindowFn>(dlsym(handle, sdlapp::kRunWindowSymbol))
-                   : nullptr;
+  std::string error;
+  auto entry = reinterpret_cast<sdlapp::RunWindowFn>(windowEntry(sdlapp::kRunWindowSymbol, error));
   if (!entry) {
-    std::cerr << "wendlow: cannot load the window (" << dlerror()
+    std::cerr << "wendlow: cannot load the window (" << error
               << "); headless play still works: --headless --script FILE\n";
     return 1;
   }
@@ -100,13 +116,41 @@ int runWindow(const Options& opt) {
   req.makeApp = [assets](rt::Services services) {
     return makeApplication(std::move(services), assets);
   };
-  // The module stays loaded until the process ends: its code may still be on the stack of
-  // exit handlers (SDL's, the font library's).
   return entry(req);
 #else
   (void)opt;
   std::cerr << "wendlow: this build has no window; use --headless\n";
   return 2;
+#endif
+}
+
+rt::Driver::Shooter stageShooter() {
+#ifdef WENDLOW_HAVE_WINDOW
+  // Made at the first picture, so a script that takes none loads no SDL.
+  auto shooter = std::make_shared<std::unique_ptr<sdlapp::StageShooter>>();
+  return [shooter](rt::Runtime& rt, const std::string& file) {
+    if (!*shooter) {
+      std::string error;
+      auto make =
+          reinterpret_cast<sdlapp::MakeShooterFn>(windowEntry(sdlapp::kMakeShooterSymbol, error));
+      if (!make) throw std::runtime_error("cannot load the window's renderer (" + error + ")");
+      shooter->reset(make(error));
+      if (!*shooter) throw std::runtime_error("cannot start the renderer: " + error);
+    }
+    // The banner the game has asked for, drawn where the window would show it.
+    int bw = 0, bh = 0;
+    if (auto* ads = dynamic_cast<rt::FakeAdverts*>(&rt.adverts())) {
+      if (ads->bannerShows > 0) {
+        bw = ads->bannerW;
+        bh = ads->bannerH;
+      }
+    }
+    (*shooter)->shoot(rt.stage(), bw, bh, file);
+  };
+#else
+  return [](rt::Runtime&, const std::string&) {
+    throw std::runtime_error("this build has no window to draw with");
+  };
 #endif
 }
 

@@ -1,6 +1,7 @@
 #include "runtime/driver.h"
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <set>
@@ -27,6 +28,18 @@ void Driver::frames(int n) {
 void Driver::restart() {
   rt_.reset();
   rt_ = factory_();
+}
+
+void Driver::shot(const std::string& file) {
+  std::error_code ec;
+  std::filesystem::path where = std::filesystem::absolute(file, ec);
+  if (ec) throw DriverError("shot: cannot resolve \"" + file + "\": " + ec.message());
+  if (!shooter_) throw DriverError("shot: this run cannot draw the stage");
+  try {
+    shooter_(*rt_, where.string());
+  } catch (const std::exception& e) {
+    throw DriverError("shot: cannot write " + where.string() + ": " + e.what());
+  }
 }
 
 namespace {
@@ -564,6 +577,13 @@ int Driver::run(std::istream& script, std::ostream& out, std::ostream& err) {
       } else if (cmd == "dump") {
         need(0, 1);
         out << dump(w.size() > 1 ? w[1] : "");
+      } else if (cmd == "shot") {
+        need(1, 1);
+        std::string file = w[1];
+        // A quoted name may hold spaces; the quotes are not part of it.
+        if (file.size() >= 2 && file.front() == '"') file = file.substr(1, file.size() - 2);
+        if (file.empty()) throw ScriptError{2, "shot needs a file name"};
+        shot(file);
       } else if (cmd == "restart") {
         need(0, 0);
         restart();

@@ -23,6 +23,10 @@ class Driver {
   // Builds a runtime with its services and starts the application on it; called again by
   // restart() (the services must reach the same store).
   using Factory = std::function<std::unique_ptr<Runtime>()>;
+  // Draws the stage of the running application as the window would and writes it to the
+  // PNG file at the given absolute path; throws (any std::exception, saying why) when it
+  // cannot.
+  using Shooter = std::function<void(Runtime& rt, const std::string& file)>;
   explicit Driver(Factory factory, std::string storeName = "Wendlow");
   ~Driver();
 
@@ -43,6 +47,11 @@ class Driver {
   void key(const std::string& name);
   void focus(bool gained);
   void restart();
+  // A picture of the stage now, written to `file` (relative to the current directory) by
+  // the shooter; throws DriverError when there is no shooter or the picture cannot be
+  // written.
+  void shot(const std::string& file);
+  void setShooter(Shooter shooter) { shooter_ = std::move(shooter); }
 
   // Reads a TARGET: screen, view, shell.NAME, room.NAME, store.KEY, PATH.prop, links.count,
   // links.last, music.playing, ads.shown.
@@ -70,6 +79,7 @@ class Driver {
   void pointerOn(DisplayObject& obj, Point p);
 
   Factory factory_;
+  Shooter shooter_;
   std::string storeName_;
   std::unique_ptr<Runtime> rt_;
 };

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 #include "runtime/fakes.h"
@@ -179,6 +181,60 @@ TEST(Driver, RestartStartsAFreshApplication) {
   d.restart();
   EXPECT_EQ(std::get<double>(d.read("shell.taps")), 0);
   EXPECT_NE(d.dump().find("btn"), std::string::npos);
+}
+
+TEST(Driver, ShotHandsTheStageAndTheFullPathToTheShooter) {
+  struct Taken {
+    std::string file;
+    std::string view;  // the view when the picture was taken
+  };
+  std::vector<Taken> taken;
+  auto run = [&taken](const std::string& script, std::string& err, bool withShooter = true) {
+    rt::Driver d(factory());
+    if (withShooter) {
+      d.setShooter([&taken](rt::Runtime& rt, const std::string& file) {
+        if (file.find("unwritable") != std::string::npos)
+          throw std::runtime_error("No such file or directory");
+        auto* game = rt.stage().children().at(0).get();
+        taken.push_back({file, static_cast<rt::Clip*>(game)->currentLabel()});
+      });
+    }
+    std::istringstream in(script);
+    std::ostringstream out, errs;
+    int rc = d.run(in, out, errs);
+    err = errs.str();
+    return rc;
+  };
+  const std::string cwd = std::filesystem::current_path().string();
+  std::string err;
+  // Relative names are taken from the current directory; a quoted name may hold spaces.
+  EXPECT_EQ(run("shot a.png\ntap btn\ntap btn\nshot \"b c/d.png\"\nshot /tmp/e.png\n", err), 0)
+      << err;
+  ASSERT_EQ(taken.size(), 3u);
+  EXPECT_EQ(taken[0].file, cwd + "/a.png");
+  EXPECT_EQ(taken[0].view, "play");
+  EXPECT_EQ(taken[1].file, cwd + "/b c/d.png");
+  EXPECT_EQ(taken[1].view, "won");
+  EXPECT_EQ(taken[2].file, "/tmp/e.png");
+
+  struct Case {
+    const char* script;
+    int rc;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"shot\n", 2, "line 1: wrong number of arguments to shot"},
+      {"shot a.png b.png\n", 2, "wrong number of arguments to shot"},
+      {"shot \"\"\n", 2, "shot needs a file name"},
+      {"wait 10\nshot /unwritable/x.png\n", 1,
+       "line 2: shot: cannot write /unwritable/x.png: No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(run(c.script, err), c.rc) << c.script;
+    EXPECT_NE(err.find(c.message), std::string::npos) << c.script << " -> " << err;
+  }
+  EXPECT_EQ(run("shot a.png\n", err, false), 1);
+  EXPECT_NE(err.find("line 1: shot: this run cannot draw the stage"), std::string::npos) << err;
 }
 
 }  // namespace

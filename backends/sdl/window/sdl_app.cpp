@@ -21,6 +21,7 @@
 #include "backends/sdl/window/frame_pacer.h"
 #include "backends/sdl/window/idle_watch.h"
 #include "backends/sdl/window/input.h"
+#include "backends/sdl/window/offscreen.h"
 #include "backends/sdl/window/renderer.h"
 #include "backends/sdl/window/sdl_host.h"
 
@@ -56,15 +57,6 @@ Viewport windowViewport(SDL_Window* w) {
 void outputSize(SDL_Renderer* r, int& w, int& h) {
   w = h = 0;
   SDL_GetRendererOutputSize(r, &w, &h);
-}
-
-bool savePng(SDL_Renderer* r, int w, int h, const std::string& file) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
-  if (!s) return false;
-  bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGB24, s->pixels, s->pitch) == 0 &&
-            IMG_SavePNG(s, file.c_str()) == 0;
-  SDL_FreeSurface(s);
-  return ok;
 }
 
 // Shows the hand cursor while the pointer is over an object (or a descendant of one) that
