@@ -35,9 +35,7 @@ namespace {
 // listed here must fail that check (so the list is emptied as the files are mended).
 const std::set<std::pair<std::string, std::string>> kExpectedToFail = {
     {"assets/rooms/level1.json", "captions"}, {"assets/rooms/level2.json", "words"},
-    {"assets/rooms/level2.json", "captions"}, {"assets/rooms/level3.json", "words"},
-    {"assets/rooms/level3.json", "captions"}, {"assets/rooms/level4.json", "words"},
-    {"assets/rooms/level4.json", "captions"}, {"assets/rooms/level5.json", "words"},
+    {"assets/rooms/level2.json", "captions"},
     {"assets/rooms/level5.json", "captions"},
 };
 
