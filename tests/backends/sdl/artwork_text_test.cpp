@@ -36,7 +36,6 @@ namespace {
 const std::set<std::pair<std::string, std::string>> kExpectedToFail = {
     {"assets/rooms/level1.json", "captions"}, {"assets/rooms/level2.json", "words"},
     {"assets/rooms/level2.json", "captions"},
-    {"assets/rooms/level5.json", "captions"},
 };
 
 const char* const kFiles[] = {
