@@ -355,8 +355,9 @@ SYMBOLS["L3Lever"] = states(300, 300, ["no handle", "ready", "pulled"], cls="L3L
                                            frames=2)])
 SYMBOLS["L3LeverCopy"] = states(120, 100, ["", ""], cls="L3Copy", each=["hole", "lever"])
 TV = (["dark"] + [f"picture {f - 1}" for f in range(2, 27)] + ["-", "fading", "THE END"])
-SYMBOLS["L3Screen"] = states(500, 320, TV, cls="L3Screen",
-                             each=["screen"] + ["liveshow"] * 25 + ["screen"] * 3)
+THE_END = ["screen", k.label("THE END", [60, 110, 380, 80], 48)]
+SYMBOLS["L3Screen"] = states(500, 320, TV[:-1] + [""], cls="L3Screen",
+                             each=["screen"] + ["liveshow"] * 25 + ["screen"] * 2 + [THE_END])
 SYMBOLS["L3MazeCopy"] = states(200, 120, ["", ""], cls="L3Copy", picture="notice",
                                children=[far_item(26, 60, 60, frames=2)])
 SYMBOLS["L3ScreenCopy"] = {"look": k.draw("screen", 0, 0, 140, 90)}

@@ -152,6 +152,15 @@ view("z1", *hub_buttons(11, 21), *[item_picture(n, 700 + i * 125, 520)
                                    for i, n in enumerate((15, 16, 19))])
 view("z2", place("puzzled5", "puzzled5", 120, 200))
 view("z3", place("puzzled4", "puzzled4", 120, 200))
+# Views that show only what lies there are drawn round the thing it lies on (no taps).
+SUBJECTS = {"z8": ("crate", 380, 120, 440, 380), "z11": ("gear", 400, 110, 400, 400),
+            "z12": ("gear", 400, 110, 400, 400, "brass"), "z13": ("stand", 300, 200, 600, 330),
+            "z14": ("cabinet", 380, 70, 440, 500, "darkwood"),
+            "z34": ("opening", 300, 90, 600, 460, "wood"), "z43": ("fan", 380, 60, 440, 520),
+            "z45": ("toolbox", 300, 140, 600, 400)}
+for where, (kind, x, y, w, h, *tone) in SUBJECTS.items():
+    ROOM.append({"name": "subject", "frames": where,
+                 "look": k.draw(kind, x, y, w, h, tone[0] if tone else None)})
 view("z5", pickup(24, 545, 250))
 view("z6", spot("n_hit1", 60, 120, "box corner"), target("steel_hit", 60, 250, "steel slot"))
 view("z8", pickup(30, 545, 250))

@@ -206,6 +206,11 @@ def pickup(n, x, y, w=140, h=70):
     return take(n, x, y, w, h)
 
 
+# Views that show only what lies there are drawn round the thing it lies on (no taps).
+for where, kind, tone in (("zoom5", "niche", "stone"), ("zoom10", "opening", "darkwood"),
+                          ("zoom11", "opening", "darkwood")):
+    ROOM.append({"name": "subject", "frames": where,
+                 "look": k.draw(kind, 330, 90, 540, 460, tone)})
 view("zoom5", pickup(4, 530, 280))
 view("zoom8", pickup(12, 200, 380))
 view("zoom10", pickup(11, 530, 280))
