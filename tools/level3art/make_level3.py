@@ -202,11 +202,11 @@ SYMBOLS["L3Door"] = states(
 SYMBOLS["L3Lock"] = states(360, 240, ["shut", "key turning", "-", "key turning", "open"],
                            cls="L3Lock", each=["padlock"] * 4 + [("padlock", "metal")])
 WAVES = [k.L([x, y, x + 70, y], k.TONES["water"][0], 2)
-         for y in (30, 70, 100) for x in range(30 + y % 60, 1200, 240)]
-# The water takes the taps below the hub's last row of hotspots only.
+         for y in (50, 75, 100) for x in range(30 + y % 60, 1200, 240)]
+# The water below the jetty: drawn and taking taps below the hub's last row of hotspots and
+# the things lying on the jetty.
 SYMBOLS["L3Water"] = {"hit": [0, 32, 1200, 88],
-                      "look": [k.R(0, 0, 1200, 120, k.TONES["water"][2] + "a0", stroke=None)] +
-                      WAVES}
+                      "look": [k.R(0, 32, 1200, 88, k.TONES["water"][2], stroke=None)] + WAVES}
 
 # --- Inside clips ---------------------------------------------------------------------------
 
