@@ -134,7 +134,9 @@ def add(symbols, view, items, pic):
                                 steps("rat running off", 5) + ["rat: gone, it left a note"],
                                 [target(5, 180, 160, "the rat"), carrier,
                                  take(9, 205, 170, frames=9)],
-                                each=[[("hole", 380, 200, 180, 180)]] * 9)
+                                each=[[("hole", 380, 200, 180, 180), ("rat", 60, 250, 240, 150)]] * 3 +
+                                [[("hole", 380, 200, 180, 180), ("rat", 60 + f * 50, 250, 240, 150)]
+                                 for f in range(1, 6)] + [[("hole", 380, 200, 180, 180)]])
     view("zoom14", place("rat", "Level5Rat", 320, 110))
 
     # --- "zoom15": the shelf; "zoom16": the switch ----------------------------------------

@@ -97,8 +97,9 @@ for i, (label, title) in enumerate(VIEWS):
 
 HUB = [("zoom4", "floor corner", "hatch"), ("zoom6", "drawer", "drawer"),
        ("zoom7", "wheel lock", "wheel"), ("zoom8", "cabinet wall", "cabinet"),
-       ("zoom13", "pedestal", "pedestal"), ("zoom14", "rat hole", "hole"),
-       ("zoom15", "shelf wall", "shelf"), ("zoom19", "power box", "powerbox")]
+       ("zoom13", "pedestal", None), ("zoom14", "rat hole", "hole"),
+       ("zoom15", "shelf wall", "shelf"), ("zoom19", "power box", None)]
+# (The pedestal and the power box are drawn by their far copies over their hotspots.)
 for n, (label, caption, picture) in enumerate(HUB, start=1):
     x = 60 + ((n - 1) % 4) * 280
     y = 140 + ((n - 1) // 4) * 220
