@@ -699,6 +699,29 @@ def _wheel(p, lt, md, dk):
     return out
 
 
+@picture_kind("oarup", 0.25, "wood")
+def _oarup(p, lt, md, dk):
+    return [p.r(0.42, 0.0, 0.16, 0.7, md, radius=0.08), p.r(0.38, 0.0, 0.24, 0.12, dk),
+            p.e(0.1, 0.62, 0.8, 0.38, lt)]
+
+
+@picture_kind("tiles", 1.0, "blue")
+def _tiles(p, lt, md, dk):
+    out = [p.r(0, 0, 1, 1, dk, radius=0.06)]
+    for i in range(9):
+        u, v = 0.07 + (i % 3) * 0.3, 0.07 + (i // 3) * 0.3
+        out.append(p.r(u, v, 0.26, 0.26, "#f2f2f2" if i % 2 == 0 else "#1e1e22", width=1))
+    return out
+
+
+@picture_kind("wheels", 1.6, "red")
+def _wheels(p, lt, md, dk):
+    out = [p.r(0, 0, 1, 1, dk, radius=0.08)]
+    for i in range(3):
+        out.append(p.r(0.07 + i * 0.31, 0.2, 0.24, 0.6, lt, radius=0.05, width=1))
+    return out
+
+
 @picture_kind("thing", 1.0, "stone")
 def _thing(p, lt, md, dk):
     return [p.r(0.05, 0.1, 0.9, 0.8, md, radius=0.15), p.r(0.15, 0.2, 0.7, 0.3, lt,
@@ -716,10 +739,13 @@ def _frame_style(kind):
             "target": ("#62d6c91c", None)}[kind]
 
 
-def control_look(kind, w, h, caption=None, picture=None, tone_name=None):
+def control_look(kind, w, h, caption=None, picture=None, tone_name=None, tag_at=None,
+                 picture_box=None):
     """The shapes of a control of `kind` ("hotspot", "pickup", "target", "button", "far",
     "nav") with its box at (0, 0): the hit rectangle of the whole box first, then the frame,
-    the picture and the label tag. A "far" picture takes no taps."""
+    the picture and the label tag. A "far" picture takes no taps. `tag_at` = (x, w) narrows
+    the tag (where another control overlaps this one); `picture_box` = (x, y, w, h) places
+    the picture elsewhere in the box."""
     shapes = [] if kind == "far" else [hit_area(w, h)]
     has_tag = bool(caption) and kind in ("hotspot", "pickup", "target")
     pic_h = h - LABEL_H - 2 if has_tag else h
@@ -738,9 +764,10 @@ def control_look(kind, w, h, caption=None, picture=None, tone_name=None):
         shapes.append(R(1, 1, w - 2, h - 2, md, stroke=OUTLINE, width=2, radius=10))
         shapes.append(R(4, 3, w - 8, max(4, h * 0.3), lt + "60", stroke=None, radius=7))
     if picture:
-        shapes += draw(picture, 4, 3, w - 8, pic_h - 4, tone_name)
+        shapes += draw(picture, *(picture_box or (4, 3, w - 8, pic_h - 4)), tone_name)
     if caption and has_tag:
-        shapes += tag(caption, 3, h - LABEL_H - 2, w - 6)
+        tx, tw = tag_at or (3, w - 6)
+        shapes += tag(caption, tx, h - LABEL_H - 2, tw)
     elif caption and kind in ("button", "nav"):
         shapes.append(label(caption, [4, 0, w - 8, h], 16 if h >= 40 else LABEL_SIZE))
     return shapes
@@ -754,22 +781,25 @@ def _child(name, x, y, shapes, frames=None, **kw):
     return c
 
 
-def pickup(name, x, y, w, h, picture, caption, frames=None, tone_name=None, **kw):
+def pickup(name, x, y, w, h, picture, caption, frames=None, tone_name=None, tag_at=None,
+           picture_box=None, **kw):
     """An item lying where it can be taken: its picture and short name in a gold ring."""
-    return _child(name, x, y, control_look("pickup", w, h, caption, picture, tone_name),
-                  frames, **kw)
+    return _child(name, x, y, control_look("pickup", w, h, caption, picture, tone_name, tag_at,
+                                           picture_box), frames, **kw)
 
 
-def target(name, x, y, w, h, caption, picture=None, frames=None, tone_name=None, **kw):
+def target(name, x, y, w, h, caption, picture=None, frames=None, tone_name=None, tag_at=None,
+           picture_box=None, **kw):
     """A place an item is used on: teal corner marks round it, its name on a tag."""
-    return _child(name, x, y, control_look("target", w, h, caption, picture, tone_name),
-                  frames, **kw)
+    return _child(name, x, y, control_look("target", w, h, caption, picture, tone_name, tag_at,
+                                           picture_box), frames, **kw)
 
 
-def hotspot(name, x, y, w, h, caption, picture=None, frames=None, tone_name=None, **kw):
+def hotspot(name, x, y, w, h, caption, picture=None, frames=None, tone_name=None, tag_at=None,
+            picture_box=None, **kw):
     """A way into a closer view: a light frame round the thing, its name on a tag."""
-    return _child(name, x, y, control_look("hotspot", w, h, caption, picture, tone_name),
-                  frames, **kw)
+    return _child(name, x, y, control_look("hotspot", w, h, caption, picture, tone_name, tag_at,
+                                           picture_box), frames, **kw)
 
 
 def button(name, x, y, w, h, caption, frames=None, **kw):

@@ -34,8 +34,6 @@ namespace {
 // Artwork files that are still being redrawn, with the checks they do not pass yet. A file
 // listed here must fail that check (so the list is emptied as the files are mended).
 const std::set<std::pair<std::string, std::string>> kExpectedToFail = {
-    {"assets/rooms/level1.json", "captions"}, {"assets/rooms/level2.json", "words"},
-    {"assets/rooms/level2.json", "captions"},
 };
 
 const char* const kFiles[] = {
@@ -412,14 +410,17 @@ std::vector<std::pair<std::string, std::string>> words(const rt::Library& lib) {
   return out;
 }
 
-// Developer words: a frame label with a digit in it ("bg1", "s12", "zoom3"), an item
-// number before a name ("16: steel box", "16 steel box") or "(item 21)".
+// Developer words: a frame label with a digit in it ("bg1", "s12", "zoom3") or any frame
+// label in brackets ("The study (hall)"), an item number before a name ("16: steel box",
+// "16 steel box") or "(item 21)".
 std::vector<std::string> developerWords(const rt::Library& lib) {
-  std::set<std::string> labels;
+  std::set<std::string> labels, all;
   for (const auto& [name, sym] : lib.symbols())
-    for (const auto& [label, frame] : sym->labels)
+    for (const auto& [label, frame] : sym->labels) {
+      all.insert(label);
       if (std::any_of(label.begin(), label.end(), [](char c) { return std::isdigit(c); }))
         labels.insert(label);
+    }
   static const std::regex itemNumber(R"(^\s*\d+\s*(:|\s)\s*[A-Za-z]|\bitem\s+\d+|\bobject\d+)",
                                      std::regex::icase);
   static const std::regex token(R"([A-Za-z0-9_]+)");
@@ -430,6 +431,8 @@ std::vector<std::string> developerWords(const rt::Library& lib) {
     for (auto t = std::sregex_iterator(text.begin(), text.end(), token);
          why.empty() && t != std::sregex_iterator(); ++t)
       if (labels.count(t->str())) why = "the frame label " + t->str();
+    for (auto l = all.begin(); why.empty() && l != all.end(); ++l)
+      if (text.find("(" + *l + ")") != std::string::npos) why = "the frame label " + *l;
     if (!why.empty()) out.push_back(sym + ": \"" + text + "\" shows " + why);
   }
   return out;
@@ -549,12 +552,15 @@ TEST(ArtworkTextChecks, FindEachKindOfFault) {
     }
   }
   rt::Library words = libraryOf(
-      R"J({"symbols":{"R":{"labels":{"bg1":1},"look":[{"text":"Boathouse  (bg1)","box":[0,0,300,40]},
+      R"J({"symbols":{"R":{"labels":{"bg1":1,"hall":2},"look":[{"text":"The study (hall)","box":[0,200,300,40]},{"text":"Boathouse  (bg1)","box":[0,0,300,40]},
           {"text":"16: steel box","box":[0,50,300,40]},{"text":"Close-up (item 21)",
           "box":[0,100,300,40]},{"text":"door code  2 1 4 3","box":[0,150,300,40]}]}}})J");
   std::vector<std::string> found = developerWords(words);
-  ASSERT_EQ(found.size(), 3u);
-  EXPECT_NE(found[0].find("bg1"), std::string::npos);
+  ASSERT_EQ(found.size(), 4u);
+  std::string all;
+  for (const auto& f : found) all += f + "\n";
+  for (const char* why : {"frame label bg1", "frame label hall", "item number"})
+    EXPECT_NE(all.find(why), std::string::npos) << why << " in:\n" << all;
 }
 
 }  // namespace
