@@ -438,17 +438,50 @@ def marker(name, x, y, side, caption, tone_name, beside=False):
     return {"name": name, "at": [x, y], "look": look}
 
 
+# The corridor the ball runs along, stage rectangles [x0, y0, x1, y1] between the walls'
+# centre lines, from the start down, along and up to the end.
+CORRIDOR = [(200, 110, 300, 570), (200, 470, 500, 570), (400, 110, 500, 570),
+            (400, 110, 700, 210), (600, 110, 700, 570), (600, 470, 900, 570),
+            (800, 110, 900, 570)]
+MAZE_BOX = (190, 90, 950, 590)
+BAR_TOP = 600
+
+
+def check_maze(pictures):
+    """The maze lies above the bar, and nothing drawn over it but its walls, its start, its
+    end and the ball covers the corridor: `pictures` maps each other child's name to the
+    stage rectangles its drawing takes in every place it stands."""
+    if MAZE_BOX[3] > VIEW_H or MAZE_BOX[3] >= BAR_TOP:
+        raise SystemExit("the maze reaches into the inventory bar")
+    for name, boxes in pictures.items():
+        for (x0, y0, x1, y1) in boxes:
+            for (c0, d0, c1, d1) in CORRIDOR:
+                if x0 < c1 and c0 < x1 and y0 < d1 and d0 < y1:
+                    raise SystemExit(f"{name} covers the maze's corridor at {(x0, y0, x1, y1)}")
+
+
+BOAT_AT = (985, 300)
+DROP_AT = (512, 345, 76, 60)
+BOARD_AT, BOARD_TO = (510, 325), (-268 + MX + BOARD_DX, 2.2 + MY)  # where its drawing starts
+check_maze({"boat_mmc1": [(BOAT_AT[0], BOAT_AT[1], BOAT_AT[0] + 160, BOAT_AT[1] + 60)],
+            "stobj26": [(DROP_AT[0], DROP_AT[1], DROP_AT[0] + DROP_AT[2],
+                         DROP_AT[1] + DROP_AT[3])],
+            "board": [(x, y, x + 78, y + 100) for x, y in (BOARD_AT, BOARD_TO)]})
+
 SYMBOLS["L3Maze"] = {
     "class": "puzzlec4", "frames": 3,
-    "looks": [{"frames": [1, 3], "shapes": [k.R(190 - MX, 90 - MY, 760, 500, "#1c2430",
+    "looks": [{"frames": [1, 3], "shapes": [k.R(MAZE_BOX[0] - MX, MAZE_BOX[1] - MY,
+                                                 MAZE_BOX[2] - MAZE_BOX[0],
+                                                 MAZE_BOX[3] - MAZE_BOX[1], "#1c2430",
                                                  stroke=k.TONES["wood"][2], width=6,
                                                  radius=6)]}],
     "children": walls +
                 [marker("end_hit", 850 - 30 - MX, 160 - 30 - MY, 60, "end", "green"),
                  marker("y1", 250 - 25 - MX, 160 - 25 - MY, 50, "start", "blue"),
-                 place("boat_mmc1", "L3BoatRun", 985 - MX, 300 - MY),
-                 pickup(26, 512 - MX, 345 - MY, frames=[2, 3], w=76, h=60),
-                 place("board", "L3Board", 510 - BOARD_DX - MX, 325 - MY),
+                 place("boat_mmc1", "L3BoatRun", BOAT_AT[0] - MX, BOAT_AT[1] - MY),
+                 pickup(26, DROP_AT[0] - MX, DROP_AT[1] - MY, frames=[2, 3], w=DROP_AT[2],
+                        h=DROP_AT[3]),
+                 place("board", "L3Board", BOARD_AT[0] - BOARD_DX - MX, BOARD_AT[1] - MY),
                  place("mc", "L3Surface", 0, 0),
                  place("ball_mc", "L3Ball", -706, -195)]}
 
