@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes assets/rooms/level3.json, the artwork of the level 3 room: its 36 views, the
-inventory bar, the eleven close-up panels and every clip, drawn as captioned schematic shapes.
+inventory bar, the eleven close-up panels and every clip, drawn as the harbour and the cabin
+with the picture kit's pictures and controls.
 
     make_level3.py [OUT]          writes the artwork (default: the checked-in file)
     make_level3.py --check FILE   exits 1 when FILE differs from what would be written
@@ -282,7 +283,7 @@ SYMBOLS["L3PictureFrameCopy"] = states(
     children=[far_item(32, 0, 60, frames=5), far_item(33, 80, 60, frames=5)])
 
 
-def slot_looks(side, leaf):
+def slot_looks(side):
     """A leaf slot: an empty socket, then the leaf in it."""
     empty = [k.R(0, 0, side, side, "#2a2e3a", stroke="#56607a", radius=6)]
     return {"frames": 2, "looks": [{"frames": 1, "shapes": empty},
@@ -290,8 +291,8 @@ def slot_looks(side, leaf):
                                                                           side)}]}
 
 
-SYMBOLS["L3LeafSlot"] = slot_looks(60, True)
-SYMBOLS["L3SmallSlot"] = slot_looks(30, True)
+SYMBOLS["L3LeafSlot"] = slot_looks(60)
+SYMBOLS["L3SmallSlot"] = slot_looks(30)
 SYMBOLS["L3PzBox"] = states(
     220, 120, ["slots", "all leaves", "open"], cls="L3PzBox", at="bottom",
     each=[("box", "green"), ("box", "green"), ("openchest", "green")],

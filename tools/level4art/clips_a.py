@@ -1,5 +1,6 @@
 """The level 4 box machine (hub "bg1"), its box close-up ("z6") and the fan assembly
-("z39", its motor on "z40" and its display on the second hub "z1"), as captioned states.
+("z39", its motor on "z40" and its display on the second hub "z1"), drawn as pictures of
+their states.
 
 add(symbols, view) puts the symbols into `symbols` and places the clips with `view`.
 """

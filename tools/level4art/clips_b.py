@@ -14,7 +14,7 @@ def _states(captions, w, h, children=(), picture=None, each=None, at="top"):
     return k.scene_states(w, h, captions, picture, each, at, children=list(children))
 
 
-def _pick(n, x, y, frames, caption=None):
+def _pick(n, x, y, frames):
     return looks.pickup(n, x, y, 110, 50, frames=frames)
 
 

@@ -1,13 +1,12 @@
 #!/usr/bin/env python3
 """Writes assets/rooms/level4.json, the artwork of the level 4 room: its two hubs and
-close-up views, the inventory bar and the close-up panels, drawn as captioned schematic
-shapes.
+close-up views, the inventory bar and the close-up panels, drawn as the workshop and the
+bedroom with the picture kit's pictures and controls.
 
     make_level4.py [OUT]          writes the artwork (default: the checked-in file)
     make_level4.py --check FILE   exits 1 when FILE differs from what would be written
 """
 import os
-import re
 import sys
 
 sys.dont_write_bytecode = True  # keep the source tree free of caches
@@ -319,31 +318,6 @@ ROOM.append({"name": "panel7", "at": [558.65, 1336.15],
 
 
 
-def name_items(node, item=None):
-    """Captions say what an item is, never its number: "7: item 7" and "item 7" read the
-    item's name, "32: note inside" reads "note inside", and a picture of item 25 captioned
-    "25" reads "fishing rod"."""
-    if isinstance(node, dict):
-        m = re.fullmatch(r"stobj(\d+)", str(node.get("name", "")))
-        item = int(m.group(1)) if m else item
-        for key, value in node.items():
-            if key in ("caption", "text") and isinstance(value, str):
-                value = re.sub(r"^\d+: ", "", value)
-                m = re.fullmatch(r"item (\d+)", value)
-                if m:
-                    value = ITEMS[int(m.group(1))]
-                elif item is not None and value == str(item):
-                    value = ITEMS[item]
-                node[key] = value
-            else:
-                name_items(value, item)
-    elif isinstance(node, list):
-        for value in node:
-            name_items(value, item)
-
-
-name_items(SYMBOLS)
-name_items(ROOM)
 
 SYMBOLS["level4"] = {"autoplay": True, "frames": len(VIEWS) + 1,
                      "labels": LABELS, "children": ROOM}

@@ -16,8 +16,9 @@ def text(t, box, size=22, colour="#ffffff", align="centre"):
     return k.label(t, box, size, colour, align)
 
 
-def rect(w, h, caption=None, fill="#3b5b7a", hit=True, size=18, x=0, y=0):
-    return k.R(x, y, w, h, fill, radius=8, hit=hit)
+def board(w, h, fill, x=0, y=0):
+    """A flat board things stand on: it takes no taps."""
+    return k.R(x, y, w, h, fill, radius=8)
 
 
 def _pickup(n, x, y, w=110, h=56):
@@ -140,11 +141,11 @@ def _cards(symbols):
                                  if f < 7 else _card_look(7, 130, 180, False)[:1])}
         for f in range(1, 8)]}
     symbols["L4CardDisplay"] = {
-        "look": [rect(150, 100, None, "#1a1a20", hit=False)],
+        "look": [board(150, 100, "#1a1a20")],
         "children": [place(f"card{s}", "L4CardThumb", 6 + ((s - 1) % 3) * 48,
                            4 + ((s - 1) // 3) * 48, scale=[0.3, 0.24]) for s in range(1, 7)]}
     symbols["puzzled2"] = {
-        "look": [rect(930, 260, None, "#202830", hit=False, x=-10, y=-50),
+        "look": [board(930, 260, "#202830", x=-10, y=-50),
                  text("Turn each card to its picture: 1 2 3 4 5 6", [0, -44, 910, 34], 24)],
         "children": [place(f"c{i}", "L4CardFace", (i - 1) * 150, 0) for i in range(1, 7)]}
 
@@ -173,7 +174,7 @@ def _letters(symbols, view):
                                  text(LETTERS[f - 1], [0, 20, 110, 90], 80, "#202020")]}
         for f in range(1, 27)]}
     symbols["puzzled1"] = {
-        "look": [rect(690, 240, None, k.TONES["darkwood"][2], hit=False, x=-20, y=-60),
+        "look": [board(690, 240, k.TONES["darkwood"][2], x=-20, y=-60),
                  text("Tank lock: tap a letter to turn it", [-10, -54, 670, 36], 24)],
         "children": [place(f"f{k}", "L4Letter", (k - 1) * 130, 0) for k in range(1, 6)]}
     view("z30", place("puzzled1", "puzzled1", 280, 220))
@@ -200,7 +201,7 @@ def _doors(symbols):
     # The tank's own second door shows where its board is worked, not the board itself.
     symbols["L4TankDoor2"] = _door("second door", [_pickup(5, 45, 90)],
                                    [{"name": "puzl", "at": [25, 60],
-                                     "look": [rect(150, 100, None, "#1a1a20", hit=False),
+                                     "look": [board(150, 100, "#1a1a20"),
                                               text("card board", [0, 20, 150, 24], 14),
                                               text("in the drawers", [0, 50, 150, 24], 14)]}])
     symbols["L4DoorCopy1"] = _door("first door",
@@ -232,7 +233,7 @@ def _tank(symbols, view):
                      place("door2", "L4DoorCopy2", 92, 115, scale=[0.43, 0.5]),
                      dict(_picture(29, 60, 40, 60, 40), frames=3)]}
     symbols["L4Drawers"] = {
-        "look": [rect(540, 300, None, k.TONES["darkwood"][2], hit=False),
+        "look": [board(540, 300, k.TONES["darkwood"][2]),
                  text("drawer cabinet", [0, 4, 540, 30], 22)],
         "children": [place("door1", "L4Door1", 40, 60), place("door2", "L4Door2", 300, 60)]}
     view("z29", place("fish_tank", "L4FishTank", 400, 90))
@@ -323,13 +324,13 @@ def _balls(symbols, view):
                                "width": 1, "caption": str(n), "size": 14,
                                "textColour": "#ffffff"}]})
     symbols["puzzled3"] = {
-        "look": [rect(380, 320, None, "#283038", hit=False, x=-190, y=-160),
+        "look": [board(380, 320, "#283038", x=-190, y=-160),
                  text("Drag each ball to its own green square; keep off the bars",
                       [-300, -200, 600, 30], 20)],
         "children": kids}
     view("z22", place("puzzled3", "puzzled3", 600, 330))
     # The clue of "z10": the same board with every ball resting on its own target.
-    clue = [rect(380, 320, None, "#283038", hit=False, x=-190, y=-160)]
+    clue = [board(380, 320, "#283038", x=-190, y=-160)]
     for name, (x, y, w, h) in WALLS.items():
         clue.append(k.R(x, y, w, h, "#b0b8c0", stroke=None))
     for n, (_, _, target, _) in enumerate(BALLS, start=1):

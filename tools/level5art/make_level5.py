@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes assets/rooms/level5.json, the artwork of the level 5 room: its 21 views, the
-storage bar, the hub hotspots and the back button, drawn as captioned schematic shapes.
+storage bar, the hub hotspots and the back button, drawn as the cellar and the workshop with
+the picture kit's pictures and controls.
 
     make_level5.py [OUT]          writes the artwork (default: the checked-in file)
     make_level5.py --check FILE   exits 1 when FILE differs from what would be written
@@ -11,7 +12,7 @@ import sys
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "roomart"))
 import artlib as k  # noqa: E402
-from artlib import place, write_or_check  # noqa: E402
+from artlib import write_or_check  # noqa: E402
 
 VIEW_H = 595  # the views end above the storage bar
 
