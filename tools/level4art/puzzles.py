@@ -159,7 +159,7 @@ def _card_views(view):
                       "look": k.control_look("target", 130, 180) + k.tag(f"slot {s}", 30, 184, 70)})
     view("z25", *board, k.hotspot("card_hit", 120, 400, 200, 70, "card puzzle", "cardback"),
          {"name": "board_hint", "at": [360, 400],
-          "look": [text("a card on each slot: slot s wants picture s", [0, 0, 600, 60], 22)]})
+          "look": [text("each slot wants the card with its number of dots", [0, 0, 600, 60], 22)]})
     view("z24", place("puzzled2", "puzzled2", 150, 200))
 
 
