@@ -376,7 +376,9 @@ def view_look(label_, title, place):
     if label_ == "zoom2":
         shapes += k.draw("bench", 200, 300, 800, 300, pad=0.01)
     if label_ == "zoom7":
-        shapes += k.draw("notice", 280, 120, 640, 440, pad=0.01)
+        shapes += [R(280, 120, 640, 440, k.TONES["wood"][1], width=3, radius=6),
+                   R(310, 150, 580, 380, k.TONES["paper"][0], width=2),
+                   E(588, 158, 24, 24, k.TONES["red"][1])]
         shapes += [label("NOTICE", [300, 180, 600, 48], 40, "#3a2410"),
                    label("Toolbox code:", [300, 250, 600, 48], 34, "#3a2410"),
                    label("1  3  4", [300, 320, 600, 60], 52, "#3a2410")]

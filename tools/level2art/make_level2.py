@@ -968,6 +968,8 @@ def bar_item(n):
         c["symbol"] = f"L2Icon{n}"
         SYMBOLS[f"L2Icon{n}"] = k.states_of(80, 88, [shut, opened])
     elif n == 9:
+        # Its four screws lie over the lower half: the name goes on top.
+        shut = k.item_look(picture, name, 80, 88, tone, tag_top=True)
         c["symbol"] = "L2Icon9"
         SYMBOLS["L2Icon9"] = k.states_of(
             80, 88, [shut, shut],
@@ -976,8 +978,10 @@ def bar_item(n):
         SYMBOLS["L2IconScrew"] = k.states_of(28, 14, [
             [E(9, 1, 12, 12, k.TONES["metal"][0], width=1)], [E(10, 3, 8, 8, "#101114", width=1)]])
     elif n == 16:
+        # Its slot and the items inside lie over the lower half: the name goes on top.
+        shut = k.item_look(picture, name, 80, 88, tone, tag_top=True)
         c["symbol"] = "L2Icon16"
-        lid = list(shut) + [R(14, 10, 52, 12, k.TONES["metal"][0], width=1)]
+        lid = list(shut) + [R(14, 28, 52, 12, k.TONES["metal"][0], width=1)]
         SYMBOLS["L2Icon16"] = states(
             80, 88, [shut, lid, lid], cls="L2FarView",
             children=[place("steelhit", "L2IconSlot", 10, 50, frames=2)] +

@@ -881,12 +881,17 @@ def bar_slot(k, x, y, w, h):
             "look": [R(0, 0, w, h, "#2a2e3a", stroke="#56607a", width=2, radius=6)]}
 
 
-def item_look(picture, caption, w, h, tone_name=None, hit=True):
-    """An item as the bar shows it: its picture on a light card, its short name under it."""
+def item_look(picture, caption, w, h, tone_name=None, hit=True, tag_top=False):
+    """An item as the bar shows it: its picture on a light card, its short name under it
+    (or, with `tag_top`, over it: where the item's own parts cover its lower half)."""
     shapes = [hit_area(w, h)] if hit else []
     shapes.append(R(1, 1, w - 2, h - 2, "#3d4356", stroke="#8891a8", width=2, radius=6))
-    shapes += draw(picture, 4, 3, w - 8, h - LABEL_H - 7, tone_name)
-    shapes += tag(caption, 2, h - LABEL_H - 2, w - 4)
+    if tag_top:
+        shapes += draw(picture, 4, LABEL_H + 4, w - 8, h - LABEL_H - 7, tone_name)
+        shapes += tag(caption, 2, 2, w - 4)
+    else:
+        shapes += draw(picture, 4, 3, w - 8, h - LABEL_H - 7, tone_name)
+        shapes += tag(caption, 2, h - LABEL_H - 2, w - 4)
     return shapes
 
 

@@ -63,6 +63,11 @@ bool overlaps(const Box& a, const Box& b) {
          std::min(a.y1, b.y1) - std::max(a.y0, b.y0) > 0.5;
 }
 
+bool same(const Box& a, const Box& b) {
+  return std::abs(a.x0 - b.x0) < 1 && std::abs(a.y0 - b.y0) < 1 && std::abs(a.x1 - b.x1) < 1 &&
+         std::abs(a.y1 - b.y1) < 1;
+}
+
 bool inside(const Box& in, const Box& out) {
   return in.x0 >= out.x0 - 0.5 && in.y0 >= out.y0 - 0.5 && in.x1 <= out.x1 + 0.5 &&
          in.y1 <= out.y1 + 0.5;
@@ -167,6 +172,7 @@ class Fonts {
 // controls (their hit area).
 struct Element {
   bool caption = false;
+  bool picture = false;  // a filled shape, mostly opaque: it hides a caption drawn before it
   Box box;
   double size = 0;        // captions: text size as drawn
   std::string what;       // for messages
@@ -210,7 +216,16 @@ class Checker {
       for (const rt::Shape& sh : look->shapes) {
         if (sh.kind == rt::ShapeKind::Text) {
           out.push_back(caption(s, frame, sh.text, sh.box, sh.size, sh.align, true));
-        } else if (sh.hit && !s.hitArea) {
+          continue;
+        }
+        if (sh.filled && sh.fill.a >= 128 && sh.kind != rt::ShapeKind::Line) {
+          Element p;
+          p.picture = true;
+          p.box = boxOf(sh.bounds());
+          p.what = "a shape of " + s.name;
+          out.push_back(p);
+        }
+        if (sh.hit && !s.hitArea) {
           Box b = boxOf(sh.bounds());
           hit = taps ? Box{std::min(hit.x0, b.x0), std::min(hit.y0, b.y0), std::max(hit.x1, b.x1),
                            std::max(hit.y1, b.y1)}
@@ -350,8 +365,19 @@ class Checker {
     }
   }
 
+  // `a` is drawn before `b`.
   void clash(const rt::Symbol& s, int frame, const Element& a, const Element& b) {
     if (!a.caption && !b.caption) return;
+    if (a.picture || b.picture) {
+      // Only a picture drawn after a caption hides it.
+      if (!(a.caption && b.picture) || a.box.empty() || b.box.empty()) return;
+      if (!a.path.empty() && !b.path.empty() && a.path[0] == b.path[0]) return;
+      if (b.box.x1 - b.box.x0 >= kStageW && b.box.y1 - b.box.y0 >= 590) return;  // a blocker
+      if (a.onControl && same(a.control, b.box)) return;  // a cover over its button
+      if (overlaps(a.box, b.box))
+        fault(s, frame, a.what + " " + str(a.box) + " is hidden by " + b.what + " " + str(b.box));
+      return;
+    }
     if (a.box.empty() || b.box.empty()) return;
     // One child's own elements were compared where that child is checked.
     if (!a.path.empty() && !b.path.empty() && a.path[0] == b.path[0]) return;
@@ -373,10 +399,7 @@ class Checker {
       return p.size() <= q.size() && std::equal(p.begin(), p.end(), q.begin());
     };
     if (prefix(k.path, c.path)) return;
-    if (c.onControl && std::abs(c.control.x0 - k.box.x0) < 1 &&
-        std::abs(c.control.y0 - k.box.y0) < 1 && std::abs(c.control.x1 - k.box.x1) < 1 &&
-        std::abs(c.control.y1 - k.box.y1) < 1)
-      return;
+    if (c.onControl && same(c.control, k.box)) return;
     fault(s, frame, c.what + " " + str(c.box) + " lies under " + k.what + " " + str(k.box));
   }
 
@@ -534,6 +557,16 @@ TEST(ArtworkTextChecks, FindEachKindOfFault) {
            "children":[{"name":"t","look":[{"text":"held","box":[0,0,90,40],"size":16}],
            "at":[5,-1000]},{"name":"u","look":[{"text":"held","box":[0,0,90,40],
            "size":16}],"at":[5,-1000]}]}]}}})",
+       ""},
+      {"a caption hidden by a later sibling's picture",
+       R"({"symbols":{"R":{"look":[{"text":"lock box","box":[0,60,80,20],"size":14}],
+           "children":[{"name":"screw","look":[{"rect":[0,0,28,14],"fill":"#c0c0c0"}],
+           "at":[6,64]}]}}})",
+       "is hidden by"},
+      {"a caption over the picture it labels",
+       R"({"symbols":{"R":{"children":[{"name":"pic","look":[{"rect":[0,0,80,80],
+           "fill":"#c0c0c0","hit":false}],"at":[0,0]},{"name":"t","look":[{"text":"key","box":[0,60,80,20],
+           "size":14}],"at":[0,0]}]}}})",
        ""},
       {"a caption running off the window",
        R"({"symbols":{"R":{"look":[{"text":"far right","box":[1150,100,200,40],
