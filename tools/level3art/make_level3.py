@@ -416,22 +416,27 @@ SYMBOLS["L3Ball"] = BALL
 SYMBOLS["L3Surface"] = {"look": []}
 SYMBOLS["L3BoatRun"] = states(160, 60, ["", "sailing", "sailing", "away"],
                               each=[[("boat", 0, 24, 160, 36)]] * 3 + [[("boat", 90, 36, 70, 24)]])
-# The board stands in the walled pocket between x 500 and 600 (off the corridor) over item
-# 26 and slides to its place at (-268, 2.2); its drawing starts 17 to the right of its origin
-# so that it lies in the pocket between x 700 and 800 there, clear of the corridor too.
+# The board covers item 26 exactly, in the walled pocket between x 500 and 600 (off the
+# corridor), and slides to its place at (-268, 2.2); its drawing starts 17 to the right of its
+# origin so that it lies in the pocket between x 700 and 800 there, clear of the corridor too.
 BOARD_DX = 17
-SYMBOLS["L3Board"] = {"look": [k.R(BOARD_DX, 0, 78, 100, k.TONES["wood"][1])] +
-                      [k.L([BOARD_DX, y, BOARD_DX + 78, y], k.TONES["wood"][2], 2)
-                       for y in (25, 50, 75)]}
+DROP_AT = (512, 345, 76, 60)
+BW, BH = DROP_AT[2], DROP_AT[3]
+SYMBOLS["L3Board"] = {"look": [k.R(BOARD_DX, 0, BW, BH, k.TONES["wood"][1])] +
+                      [k.L([BOARD_DX, y, BOARD_DX + BW, y], k.TONES["wood"][2], 2)
+                       for y in (BH / 3, 2 * BH / 3)]}
 
 
-def marker(name, x, y, side, caption, tone_name, beside=False):
+def marker(name, x, y, side, caption, tone_name, beside=False, above=False):
     """A round mark that takes taps: the maze's start handle and end, the points; its word
-    in it, or beside it on the right (where a wider hotspot covers the mark)."""
+    in it, beside it on the right (where a wider hotspot covers the mark) or above it (where
+    the ball rests on it)."""
     lt, md, dk = k.TONES[tone_name]
     look = [k.hit_area(side, side), k.E(1, 1, side - 2, side - 2, md)]
     if beside:
         look += k.tag(caption, side + 12, side / 2 - 11, 24, 22, 16)
+    elif above:
+        look += k.tag(caption, -5, -20, side + 10)
     elif caption:
         look.append(k.label(caption, [0, 0, side, side], 14))
     else:
@@ -462,12 +467,11 @@ def check_maze(pictures):
 
 
 BOAT_AT = (985, 300)
-DROP_AT = (512, 345, 76, 60)
-BOARD_AT, BOARD_TO = (510, 325), (-268 + MX + BOARD_DX, 2.2 + MY)  # where its drawing starts
+BOARD_AT, BOARD_TO = DROP_AT[:2], (-268 + MX + BOARD_DX, 2.2 + MY)  # where its drawing starts
 check_maze({"boat_mmc1": [(BOAT_AT[0], BOAT_AT[1], BOAT_AT[0] + 160, BOAT_AT[1] + 60)],
             "stobj26": [(DROP_AT[0], DROP_AT[1], DROP_AT[0] + DROP_AT[2],
                          DROP_AT[1] + DROP_AT[3])],
-            "board": [(x, y, x + 78, y + 100) for x, y in (BOARD_AT, BOARD_TO)]})
+            "board": [(x, y, x + BW, y + BH) for x, y in (BOARD_AT, BOARD_TO)]})
 
 SYMBOLS["L3Maze"] = {
     "class": "puzzlec4", "frames": 3,
@@ -478,7 +482,7 @@ SYMBOLS["L3Maze"] = {
                                                  radius=6)]}],
     "children": walls +
                 [marker("end_hit", 850 - 30 - MX, 160 - 30 - MY, 60, "end", "green"),
-                 marker("y1", 250 - 25 - MX, 160 - 25 - MY, 50, "start", "blue"),
+                 marker("y1", 250 - 25 - MX, 160 - 25 - MY, 50, "start", "blue", above=True),
                  place("boat_mmc1", "L3BoatRun", BOAT_AT[0] - MX, BOAT_AT[1] - MY),
                  pickup(26, DROP_AT[0] - MX, DROP_AT[1] - MY, frames=[2, 3], w=DROP_AT[2],
                         h=DROP_AT[3]),

@@ -45,7 +45,7 @@ def add(symbols, view, items, pic):
         340, 300, ["stone slab: closed"] + steps("slab sliding", 18) + ["slab open: a niche"],
         [target(1, 70, 120, "the slab"),
          hotspot("zss5", 70, 90, 200, 160, "look into the niche", frames=20),
-         seen(4, 115, 200, frames=20)], each=["slab"] * 19 + ["niche"])
+         seen(4, 115, 170, frames=20)], each=["slab"] * 19 + ["niche"])
     def glow(w, h, colour):
         """A light: a glass disc in its colour."""
         return [k.E(w / 2 - h / 2, 0, h, h, colour)]
