@@ -1,32 +1,33 @@
 """The level 4 box machine (hub "bg1"), its box close-up ("z6") and the fan assembly
-("z39", its motor on "z40" and its display on the second hub "z1"), as captioned states.
+("z39", its motor on "z40" and its display on the second hub "z1"), drawn as pictures of
+their states.
 
 add(symbols, view) puts the symbols into `symbols` and places the clips with `view`.
 """
-from artlib import box, picture, place, rect, states
-
-PICKUP = "#b8860b"   # a pick-up spot
-CONTROL = "#1f5a8c"  # a hotspot that moves or works a clip
-TARGET = "#8c3b1f"   # a use target
-SHOWN = "#55606a"    # a picture of an item or a part: it takes no taps
+import artlib as k
+from artlib import place
+import looks
 
 
-def control(name, x, y, caption, frames, w=200, h=64, fill=CONTROL):
-    return box(name, x, y, w, h, caption, fill=fill, frames=frames)
+def control(name, x, y, caption, frames, w=200, h=64, target=False):
+    if target:
+        return looks.target(name, x, y, w, h, caption, frames=frames)
+    return looks.control(name, x, y, w, h, caption, frames=frames)
+
+
+def shown(n, x, y, w, h, frames, name=None, **kw):
+    """A picture of item n or of a part fitted to the clip: it takes no taps."""
+    return looks.far(n, x, y, w, h, frames=frames, name=name, **kw)
 
 
 def lamp():
-    return {"frames": 2, "looks": [
-        {"frames": 1, "shapes": [rect(56, 56, "lamp off", "#404040", hit=False, size=12)]},
-        {"frames": 2, "shapes": [rect(56, 56, "lamp lit", "#d02020", hit=False, size=12)]}]}
+    return k.states_of(56, 56, [k.draw("lampoff", 0, 0, 56, 56), k.draw("lamp", 0, 0, 56, 56)])
 
 
 def chain():
-    return {"frames": 2, "looks": [
-        {"frames": 1, "shapes": [rect(70, 150, "chain hanging", "#707070", hit=False,
-                                      size=12)]},
-        {"frames": 2, "shapes": [rect(70, 60, "chain pulled", "#a0a0a0", hit=False,
-                                      size=12)]}]}
+    hanging = [k.L([35, 0, 35, 150], k.TONES["iron"][2], 3)] + k.draw("chain", 20, 0, 30, 150)
+    pulled = [k.L([35, 0, 35, 60], k.TONES["iron"][2], 3)] + k.draw("chain", 20, 0, 30, 60)
+    return k.states_of(70, 150, [hanging, pulled])
 
 
 def box_machine():
@@ -39,7 +40,7 @@ def box_machine():
                 "Box machine: chains off", "Box machine: gears out",
                 "Box machine: gears emptied"]
     kids = [place("red", "L4Lamp", 175, 152, frames=4),
-            picture("stobj32", 240, 156, 110, 56, "32: note inside", frames=4, fill=SHOWN),
+            shown(32, 240, 156, 110, 56, frames=4),
             control("btn_hit1", 15, 150, "button 1", [4, 7], w=150),
             control("btn_hit2", 15, 150, "button 2", 8, w=150),
             control("st_hit", 15, 150, "to the ball rack", 9),
@@ -53,11 +54,11 @@ def box_machine():
             control("chain_hit4", 15, 150, "turn the gears", 13),
             control("geat1", 15, 40, "gear 1", 14, w=145, h=54),
             control("geat2", 15, 102, "gear 2", 14, w=145, h=54),
-            picture("stobj1", 175, 44, 110, 50, "1: item 1", frames=14, fill=SHOWN),
-            picture("stobj3", 175, 106, 110, 50, "3: item 3", frames=14, fill=SHOWN),
+            shown(1, 175, 44, 110, 50, frames=14),
+            shown(3, 175, 106, 110, 50, frames=14),
             control("chn_hit", 15, 164, "to the ball rack", 14, w=145, h=56),
             control("chn_hit1", 15, 150, "to the ball rack", 15)]
-    return states(360, 235, captions, children=kids, caption_on_top=True, size=17)
+    return k.scene_states(360, 235, captions, children=kids, picture=("machine", "iron"))
 
 
 def box_closeup():
@@ -66,8 +67,9 @@ def box_closeup():
                 "Box: open"]
     kids = [place("red", "L4Lamp", 20, 40),
             control("box_hit", 120, 110, "open the box", 3, h=70),
-            box("stobj32", 150, 120, 110, 56, "32: note", fill=PICKUP, frames=7)]
-    return states(420, 260, captions, children=kids, caption_on_top=True, first=3)
+            looks.pickup(32, 150, 120, frames=7)]
+    return k.scene_states(420, 260, captions, children=kids,
+                          each=["steelbox"] * 6 + [("openchest", "metal")])
 
 
 def fan():
@@ -75,44 +77,45 @@ def fan():
                  "Fan: ready to start", "Fan", "Fan", "Fan"] +
                 [f"Fan: running (step {k} of 18)" for k in range(1, 19)] +
                 ["Fan: stopped after its run"])
-    kids = [picture("ctton", 300, 50, 150, 50, "6: cotton fitted", frames=[2, 26], fill=SHOWN,
-                    alpha=0),
-            picture("hand", 300, 110, 150, 50, "22: hand fitted", frames=[2, 26], fill=SHOWN),
-            control("fan_hit1", 20, 50, "cotton holder", 2, fill=TARGET),
+    kids = [shown(6, 300, 50, 150, 50, [2, 26], name="ctton", alpha=0),
+            shown(22, 300, 110, 150, 50, [2, 26], name="hand"),
+            control("fan_hit1", 20, 50, "cotton holder", 2, target=True),
             control("fan_hit2", 20, 125, "to the fan motor", 2),
             control("f_hit", 20, 90, "start the fan", 4, h=70),
-            control("swt_hit", 20, 90, "fan switch", 26, h=70, fill=TARGET),
+            control("swt_hit", 20, 90, "fan switch", 26, h=70, target=True),
             place("baby1_mc1", "L4FanPart", 250, 185)]
-    return states(480, 300, captions, children=kids, caption_on_top=True, first=5)
+    return k.scene_states(480, 300, captions, children=kids, picture="fan")
 
 
 def fan_part():
     captions = ["Fan top: still", "Fan top: moving", "Fan top: moving on", "Fan top: open",
                 "Fan top: empty"]
     kids = [control("fan_hit4", 8, 32, "to the fan top", 4, w=110, h=60),
-            picture("stobj18", 124, 34, 80, 56, "18: note", frames=4, fill=SHOWN)]
-    return states(212, 100, captions, children=kids, caption_on_top=True, size=14, first=1)
+            shown(18, 124, 34, 80, 56, frames=4)]
+    return k.scene_states(212, 100, captions, children=kids,
+                          each=["fanblade"] * 3 + [("opening", "metal")] * 2)
 
 
 def fan_motor():
-    return states(400, 240, ["Fan motor: no hand", "Fan motor", "Fan motor: hand fitted",
-                             "Fan motor: running"], first=7)
+    return k.scene_states(400, 240, ["no hand", "Fan motor", "hand fitted", "running"],
+                          picture="motor")
 
 
 def fan_display():
     captions = (["Fan: bare", "Fan: parts fitted", "Fan", "Fan: ready", "Fan", "Fan",
                  "Fan"] + ["Fan: running"] * 18 + ["Fan: has run"])
-    kids = [picture("ctton", 10, 34, 135, 40, "cotton fitted", frames=[2, 26], fill=SHOWN),
-            picture("hand", 155, 34, 135, 40, "hand fitted", frames=[2, 26], fill=SHOWN),
+    kids = [shown(6, 10, 34, 135, 40, [2, 26], name="ctton"),
+            shown(22, 155, 34, 135, 40, [2, 26], name="hand"),
             place("baby1_mc1", "L4FanPartDisplay", 10, 84),
             control("baby_hit1", 150, 120, "to the fan", 26, w=140, h=60)]
-    return states(300, 200, captions, children=kids, caption_on_top=True, size=16, first=5)
+    return k.scene_states(300, 200, captions, children=kids, picture="fan")
 
 
 def fan_part_display():
     captions = ["top: still", "top: moving", "top: moving", "top: open", "top: empty"]
-    kids = [picture("stobj18", 8, 32, 110, 40, "18: note", frames=4, fill=SHOWN)]
-    return states(126, 100, captions, children=kids, caption_on_top=True, size=14, first=1)
+    kids = [shown(18, 8, 32, 110, 40, frames=4)]
+    return k.scene_states(126, 100, captions, children=kids,
+                          each=["fanblade"] * 3 + [("opening", "metal")] * 2, at=None)
 
 
 def add(symbols, view):

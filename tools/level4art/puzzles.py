@@ -5,48 +5,147 @@ drawer doors, and ball puzzle: their symbols, and their children placed into the
 """
 import math
 
-from artlib import PALETTE, box, place, rect, text
+import artlib as k
+from artlib import PALETTE, place
+import looks
 
 LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
 
 
+def text(t, box, size=22, colour="#ffffff", align="centre"):
+    return k.label(t, box, size, colour, align)
+
+
+def board(w, h, fill, x=0, y=0):
+    """A flat board things stand on: it takes no taps."""
+    return k.R(x, y, w, h, fill, radius=8)
+
+
 def _pickup(n, x, y, w=110, h=56):
-    return box(f"stobj{n}", x, y, w, h, f"{n}: item {n}", fill="#b8860b")
+    return looks.pickup(n, x, y, w, h)
 
 
 def _picture(n, x, y, w=110, h=56):
     """An item's picture in a display copy: it takes no taps."""
-    return {"name": f"stobj{n}", "at": [x, y],
-            "look": [rect(w, h, f"item {n}", "#806010", hit=False, size=14)]}
+    return looks.far(n, x, y, w, h)
 
 
 # --- Cards --------------------------------------------------------------------------------
 
 
-def _card_look(f, w, h, hit):
+# The picture each card item shows (card item c has card index c - 6).
+CARD_PICTURES = {7: 6, 8: 3, 9: 4, 10: 2, 11: 1, 12: 5}
+CARD_NAMES = {1: "sun", 2: "moon", 3: "star", 4: "fish", 5: "tree", 6: "house"}
+
+
+def _motif(f, x, y, w, h):
+    """The picture f (1 .. 6) drawn in the box [x, y, w, h]: flat shapes, one outline."""
+    ink = {"stroke": "#202020", "width": 2, "hit": False}
+
+    def px(u):
+        return x + u * w
+
+    def py(v):
+        return y + v * h
+    if f == 1:  # sun: a disc with four rays
+        rays = [{"line": [px(0.5), py(0.05), px(0.5), py(0.95)], **ink},
+                {"line": [px(0.05), py(0.5), px(0.95), py(0.5)], **ink}]
+        return rays + [{"ellipse": [px(0.22), py(0.22), w * 0.56, h * 0.56], "fill": "#f2b632",
+                        **ink}]
+    if f == 2:  # moon: a crescent, a pale disc bitten by the card's own colour
+        return [{"ellipse": [px(0.15), py(0.12), w * 0.7, h * 0.76], "fill": "#e8e4c8", **ink},
+                {"ellipse": [px(0.38), py(0.04), w * 0.6, h * 0.7], "fill": "#2b4a7a",
+                 "hit": False}]
+    if f == 3:  # star: five points
+        import math
+        pts = []
+        for k in range(10):
+            r = 0.48 if k % 2 == 0 else 0.2
+            a = -math.pi / 2 + k * math.pi / 5
+            pts += [round(px(0.5 + r * math.cos(a)), 2), round(py(0.52 + r * math.sin(a)), 2)]
+        return [{"poly": pts, "fill": "#f2d232", **ink}]
+    if f == 4:  # fish: a body, a tail and an eye
+        return [{"poly": [px(0.62), py(0.5), px(0.95), py(0.22), px(0.95), py(0.78)],
+                 "fill": "#e07a30", **ink},
+                {"ellipse": [px(0.05), py(0.25), w * 0.65, h * 0.5], "fill": "#f0903a", **ink},
+                {"ellipse": [px(0.18), py(0.4), w * 0.09, h * 0.09], "fill": "#202020",
+                 "hit": False}]
+    if f == 5:  # tree: a trunk under a round crown
+        return [{"rect": [px(0.42), py(0.55), w * 0.16, h * 0.4], "fill": "#7a4b2b", **ink},
+                {"ellipse": [px(0.12), py(0.05), w * 0.76, h * 0.62], "fill": "#3f9a4a", **ink}]
+    # house: walls, a roof and a door
+    return [{"rect": [px(0.18), py(0.45), w * 0.64, h * 0.5], "fill": "#d8c8a0", **ink},
+            {"poly": [px(0.08), py(0.47), px(0.5), py(0.08), px(0.92), py(0.47)],
+             "fill": "#b03a2a", **ink},
+            {"rect": [px(0.43), py(0.68), w * 0.16, h * 0.27], "fill": "#5a3a1a", **ink}]
+
+
+CARD_FILLS = {1: "#2b6b8a", 2: "#2b4a7a", 3: "#4b3b7a", 4: "#2b7a6b", 5: "#8ab0d8",
+              6: "#7ab060"}
+
+
+def _pips(f, x, y, side):
+    """f dots in a row of up to three, as a die shows its number: readable at any size."""
+    r = side / 2
+    out = []
+    for i in range(f):
+        cx, cy = x + (i % 3) * side * 1.4, y + (i // 3) * side * 1.4
+        out.append({"ellipse": [round(cx, 2), round(cy, 2), side, side], "fill": "#ffffff",
+                    "stroke": "#202020", "width": 1, "hit": False})
+    return out if r else []
+
+
+def card_face(f, w, h, hit, name=True, number=True):
+    """A card showing picture f: its colour, the picture, f dots in the corner (its number)
+    and, with `name`, the picture's name along the bottom."""
+    shapes = [{"rect": [0, 0, w, h], "fill": "#f4f0e4", "stroke": "#303030", "width": 2,
+               "radius": 8, "hit": hit},
+              {"rect": [6, 6, w - 12, h * 0.72 - 6], "fill": CARD_FILLS[f], "radius": 4,
+               "hit": False}]
+    shapes += _motif(f, w * 0.18, h * 0.14, w * 0.64, h * 0.52)
+    if number:
+        shapes += _pips(f, 10, 10, max(5, w * 0.07))
+    if name:
+        shapes.append(text(CARD_NAMES[f], [0, h * 0.74, w, h * 0.22],
+                           max(14, int(h * 0.12)), "#202020"))
+    return shapes
+
+
+def _card_look(f, w, h, hit, words=True):
     if f == 7:
-        return [rect(w, h, None, "#30343c", hit=hit), text("empty", [0, 6, w, 24], 16)]
-    return [rect(w, h, None, PALETTE[(f * 2) % len(PALETTE)], hit=hit),
-            text(str(f), [0, h * 0.2, w, h * 0.45], int(h * 0.4)),
-            text(f"picture {f}", [0, h * 0.7, w, h * 0.2], max(10, int(h * 0.11)))]
+        empty = [{"rect": [0, 0, w, h], "fill": "#30343c", "stroke": "#8090a0", "width": 2,
+                  "radius": 8, "hit": hit}]
+        return empty + ([text("empty", [0, h / 2 - 12, w, 24], 16)] if words else [])
+    return card_face(f, w, h, hit, name=words)
+
+
+def card_icon(n):
+    """The bar icon of card item n: the face of the picture it carries."""
+    return card_face(CARD_PICTURES[n], 80, 88, True)
 
 
 def _cards(symbols):
     # A board slot's picture: frames 1 .. 6 the pictures, 7 the empty slot.
-    symbols["L4Card"] = {"frames": 7, "looks": [{"frames": f, "shapes": _card_look(f, 130, 180,
-                                                                                 False)}
+    # (The board's slot targets lie over these, so they carry no words: their dots count.)
+    symbols["L4Card"] = {"frames": 7, "looks": [{"frames": f,
+                                                 "shapes": _card_look(f, 130, 180, False, False)}
                                                 for f in range(1, 8)]}
     # A card of the card puzzle, turned by a tap: frames 1 .. 6 the pictures.
     symbols["L4CardFace"] = {"frames": 6, "looks": [{"frames": f,
                                                      "shapes": _card_look(f, 130, 180, True)}
                                                     for f in range(1, 7)]}
     # The board's small display on a closed drawer door.
+    # The same seven frames drawn small, without words, for the displays.
+    symbols["L4CardThumb"] = {"frames": 7, "looks": [
+        {"frames": f, "shapes": (card_face(f, 130, 180, False, name=False, number=False)
+                                 if f < 7 else _card_look(7, 130, 180, False)[:1])}
+        for f in range(1, 8)]}
     symbols["L4CardDisplay"] = {
-        "look": [rect(150, 100, None, "#1a1a20", hit=False)],
-        "children": [place(f"card{s}", "L4Card", 6 + ((s - 1) % 3) * 48, 4 + ((s - 1) // 3) * 48,
-                           scale=[0.3, 0.24]) for s in range(1, 7)]}
+        "look": [board(150, 100, "#1a1a20")],
+        "children": [place(f"card{s}", "L4CardThumb", 6 + ((s - 1) % 3) * 48,
+                           4 + ((s - 1) // 3) * 48, scale=[0.3, 0.24]) for s in range(1, 7)]}
     symbols["puzzled2"] = {
-        "look": [rect(930, 260, None, "#202830", hit=False, x=-10, y=-50),
+        "look": [board(930, 260, "#202830", x=-10, y=-50),
                  text("Turn each card to its picture: 1 2 3 4 5 6", [0, -44, 910, 34], 24)],
         "children": [place(f"c{i}", "L4CardFace", (i - 1) * 150, 0) for i in range(1, 7)]}
 
@@ -57,11 +156,10 @@ def _card_views(view):
         x = 120 + (s - 1) * 160
         board.append(place(f"card{s}", "L4Card", x, 130))
         board.append({"name": f"cad{s}", "at": [x, 130],
-                      "look": [{"rect": [0, 0, 130, 180], "fill": "#ffffff14", "hit": True},
-                               text(f"slot {s}", [0, 150, 130, 26], 18)]})
-    view("z25", *board, box("card_hit", 120, 400, 200, 70, "card puzzle", fill="#1f5a8c"),
+                      "look": k.control_look("target", 130, 180) + k.tag(f"slot {s}", 30, 184, 70)})
+    view("z25", *board, k.hotspot("card_hit", 120, 400, 200, 70, "card puzzle", "cardback"),
          {"name": "board_hint", "at": [360, 400],
-          "look": [text("a card on each slot: slot s wants picture s", [0, 0, 600, 60], 22)]})
+          "look": [text("each slot wants the card with its number of dots", [0, 0, 600, 60], 22)]})
     view("z24", place("puzzled2", "puzzled2", 150, 200))
 
 
@@ -70,11 +168,13 @@ def _card_views(view):
 
 def _letters(symbols, view):
     symbols["L4Letter"] = {"frames": 26, "looks": [
-        {"frames": f, "shapes": [rect(110, 140, None, PALETTE[f % len(PALETTE)]),
-                                 text(LETTERS[f - 1], [0, 20, 110, 90], 80)]}
+        {"frames": f, "shapes": [k.hit_area(110, 140),
+                                 k.R(0, 0, 110, 140, k.TONES["paper"][1], radius=10),
+                                 k.R(8, 8, 94, 124, k.TONES["paper"][0], stroke=None, radius=6),
+                                 text(LETTERS[f - 1], [0, 20, 110, 90], 80, "#202020")]}
         for f in range(1, 27)]}
     symbols["puzzled1"] = {
-        "look": [rect(690, 240, None, "#2a2018", hit=False, x=-20, y=-60),
+        "look": [board(690, 240, k.TONES["darkwood"][2], x=-20, y=-60),
                  text("Tank lock: tap a letter to turn it", [-10, -54, 670, 36], 24)],
         "children": [place(f"f{k}", "L4Letter", (k - 1) * 130, 0) for k in range(1, 6)]}
     view("z30", place("puzzled1", "puzzled1", 280, 220))
@@ -83,11 +183,13 @@ def _letters(symbols, view):
 # --- Fish tank and drawer doors -----------------------------------------------------------
 
 
-def _door(caption, kids_open, closed_kids=()):
-    closed = {"frames": 1, "shapes": [rect(200, 210, None, "#5a4632", hit=False),
-                                      text(f"{caption}: shut", [0, 4, 200, 26], 18)]}
-    opened = {"frames": 2, "shapes": [rect(200, 210, None, "#20262c", hit=False),
-                                      text(f"{caption}: open", [0, 4, 200, 26], 18)]}
+def _door(caption, kids_open, closed_kids=(), far=False):
+    """A drawer door, shut then open; a far copy has no caption."""
+    at = None if far else "top"
+    closed = {"frames": 1, "shapes": k.draw("compartment", 0, 0, 200, 210, "darkwood", pad=0) +
+              k.state_tag(caption, 200, 210, at)}
+    opened = {"frames": 2, "shapes": k.draw("opening", 0, 0, 200, 210, "darkwood", pad=0) +
+              k.state_tag(caption, 200, 210, at)}
     kids = [dict(k, frames=1) for k in closed_kids] + [dict(k, frames=2) for k in kids_open]
     return {"frames": 2, "looks": [closed, opened], "children": kids}
 
@@ -99,12 +201,13 @@ def _doors(symbols):
     # The tank's own second door shows where its board is worked, not the board itself.
     symbols["L4TankDoor2"] = _door("second door", [_pickup(5, 45, 90)],
                                    [{"name": "puzl", "at": [25, 60],
-                                     "look": [rect(150, 100, "card board (drawers)", "#1a1a20",
-                                                   hit=False, size=14)]}])
+                                     "look": [board(150, 100, "#1a1a20"),
+                                              text("card board", [0, 20, 150, 24], 14),
+                                              text("in the drawers", [0, 50, 150, 24], 14)]}])
     symbols["L4DoorCopy1"] = _door("first door",
-                                   [_picture(7, 45, 60), _picture(8, 45, 130)])
+                                   [_picture(7, 45, 60), _picture(8, 45, 130)], far=True)
     symbols["L4DoorCopy2"] = _door("second door", [_picture(5, 45, 90)],
-                                   [display])
+                                   [display], far=True)
 
 
 TANK_STATES = ["fish tank: locked", "fish tank: unlocked"] + \
@@ -113,30 +216,24 @@ TANK_STATES = ["fish tank: locked", "fish tank: unlocked"] + \
 
 
 def _tank(symbols, view):
-    looks = [{"frames": f, "shapes": [rect(760, 250, None, PALETTE[(f + 3) % len(PALETTE)],
-                                           hit=False),
-                                      text(c, [10, 8, 740, 34], 24)]}
+    tank_looks = [{"frames": f, "shapes": k.draw("tank", 0, 0, 760, 250, pad=0) +
+              [text(c, [10, 40, 740, 34], 22)]}
              for f, c in enumerate(TANK_STATES, start=1)]
     symbols["L4FishTank"] = {
-        "frames": 9, "looks": looks,
+        "frames": 9, "looks": tank_looks,
         "children": [place("door1", "L4Door1", 60, 270),
                      place("door2", "L4TankDoor2", 300, 270),
-                     box("net_hit", 420, 80, 240, 80, "tank opening", fill="#8c3b1f", frames=2),
-                     box("net_hit1", 420, 80, 240, 80, "pull the net", fill="#1f5a8c",
-                         frames=[3, 8]),
+                     looks.target("net_hit", 420, 80, 240, 80, "tank opening", frames=2),
+                     k.button("net_hit1", 420, 80, 240, 80, "pull the net", frames=[3, 8]),
                      dict(_pickup(29, 480, 100), frames=9)]}
-    copy = [{"frames": f, "shapes": [rect(180, 110, None, PALETTE[(f + 3) % len(PALETTE)],
-                                          hit=False),
-                                     text(c, [4, 4, 172, 20], 14)]}
-            for f, c in enumerate(["fish tank: locked", "fish tank: open", "fish tank: empty"],
-                                  start=1)]
+    copy = [{"frames": f, "shapes": k.draw("tank", 0, 0, 180, 110, pad=0)} for f in (1, 2, 3)]
     symbols["L4FishTankCopy"] = {
         "frames": 3, "looks": copy,
         "children": [place("door1", "L4DoorCopy1", 0, 115, scale=[0.43, 0.5]),
                      place("door2", "L4DoorCopy2", 92, 115, scale=[0.43, 0.5]),
                      dict(_picture(29, 60, 40, 60, 40), frames=3)]}
     symbols["L4Drawers"] = {
-        "look": [rect(540, 300, None, "#3a2c20", hit=False),
+        "look": [board(540, 300, k.TONES["darkwood"][2]),
                  text("drawer cabinet", [0, 4, 540, 30], 22)],
         "children": [place("door1", "L4Door1", 40, 60), place("door2", "L4Door2", 300, 60)]}
     view("z29", place("fish_tank", "L4FishTank", 400, 90))
@@ -211,27 +308,41 @@ def _balls(symbols, view):
     kids = []
     for name, (x, y, w, h) in WALLS.items():
         kids.append({"name": name, "at": [x, y],
-                     "look": [rect(w, h, None, "#b0b8c0", hit=False)]})
+                     "look": [k.R(0, 0, w, h, "#b0b8c0", stroke=None)]})
     for n, (home, _, target, holes) in enumerate(BALLS, start=1):
         kids.append({"name": f"shit{n}", "at": list(target),
                      "look": [{"rect": [-ZONE / 2, -ZONE / 2, ZONE, ZONE], "fill": "#2f8f4f",
-                               "caption": str(n), "size": 12, "textColour": "#ffffff"}]})
-        for k, hole in enumerate(holes):
-            kids.append({"name": f"yhit{2 * n - 1 + k}", "at": list(hole),
+                               "caption": str(n), "size": 14, "textColour": "#ffffff"}]})
+        for j, hole in enumerate(holes):
+            kids.append({"name": f"yhit{2 * n - 1 + j}", "at": list(hole),
                          "look": [{"rect": [-ZONE / 2, -ZONE / 2, ZONE, ZONE],
                                    "fill": "#101010", "stroke": "#606060", "width": 1}]})
     for n, (home, _, _, _) in enumerate(BALLS, start=1):
         kids.append({"name": f"ball{n}", "at": list(home), "hand": True,
                      "look": [{"ellipse": [-BALL / 2, -BALL / 2, BALL, BALL],
                                "fill": PALETTE[n % len(PALETTE)], "stroke": "#ffffff",
-                               "width": 1, "caption": str(n), "size": 11,
+                               "width": 1, "caption": str(n), "size": 14,
                                "textColour": "#ffffff"}]})
     symbols["puzzled3"] = {
-        "look": [rect(380, 320, None, "#283038", hit=False, x=-190, y=-160),
-                 text("Drag each ball to the green square of its number; keep off the bars",
+        "look": [board(380, 320, "#283038", x=-190, y=-160),
+                 text("Drag each ball to its own green square; keep off the bars",
                       [-300, -200, 600, 30], 20)],
         "children": kids}
     view("z22", place("puzzled3", "puzzled3", 600, 330))
+    # The clue of "z10": the same board with every ball resting on its own target.
+    clue = [board(380, 320, "#283038", x=-190, y=-160)]
+    for name, (x, y, w, h) in WALLS.items():
+        clue.append(k.R(x, y, w, h, "#b0b8c0", stroke=None))
+    for n, (_, _, target, _) in enumerate(BALLS, start=1):
+        clue.append({"rect": _square(target, ZONE), "fill": "#2f8f4f", "hit": False})
+        clue.append({"ellipse": _square(target, BALL), "fill": PALETTE[n % len(PALETTE)],
+                     "stroke": "#ffffff", "width": 1, "caption": str(n), "size": 14,
+                     "textColour": "#ffffff", "hit": False})
+    symbols["L4BallClue"] = {"look": clue}
+    view("z10", place("clue", "L4BallClue", 600, 330, scale=[1.3, 1.3]),
+         {"name": "clue_text", "at": [300, 560],
+          "look": [text("every ball rests on the green square of its number",
+                        [0, 0, 600, 30], 20)]})
 
 
 def add(symbols, view):

@@ -1094,3 +1094,502 @@ def write_or_check(argv, room, symbols):
     with open(out, "w", encoding="utf-8") as f:
         f.write(document(symbols))
     return 0
+
+
+# ---- more pictures: the harbour cabin, the workshop and bedroom, the cellar ------------------
+# Things of the later rooms, drawn like the pictures above: a few flat shapes in three shades
+# of one tone and the outline.
+
+@picture_kind("stick", 3.0, "wood")
+def _stick(p, lt, md, dk):
+    return [p.poly([0.02, 0.7, 0.06, 0.98, 0.98, 0.3, 0.94, 0.02], md),
+            p.line([0.4, 0.55, 0.5, 0.75], dk, 2), p.line([0.7, 0.3, 0.76, 0.45], dk, 2)]
+
+
+@picture_kind("rod", 4.0, "iron")
+def _rod(p, lt, md, dk):
+    return [p.r(0.02, 0.35, 0.96, 0.3, md, radius=0.1), p.r(0.02, 0.35, 0.96, 0.1, lt,
+                                                            stroke=None),
+            p.r(0.86, 0.2, 0.12, 0.6, dk)]
+
+
+@picture_kind("fishingrod", 3.0, "darkwood")
+def _fishingrod(p, lt, md, dk):
+    return [p.line([0.02, 0.95, 0.9, 0.08], md, 5), p.line([0.9, 0.08, 0.96, 0.7], OUTLINE, 1),
+            p.e(0.12, 0.62, 0.14, 0.3, dk), p.line([0.96, 0.7, 0.92, 0.8, 0.98, 0.84],
+                                                   TONES["metal"][2], 2)]
+
+
+@picture_kind("bottle", 0.5, "green")
+def _bottle(p, lt, md, dk):
+    return [p.r(0.1, 0.38, 0.8, 0.6, md, radius=0.2), p.r(0.32, 0.12, 0.36, 0.3, md),
+            p.r(0.28, 0.0, 0.44, 0.13, TONES["wood"][1]),
+            p.r(0.2, 0.48, 0.14, 0.38, lt, stroke=None)]
+
+
+@picture_kind("flask", 0.8, "glass")
+def _flask(p, lt, md, dk):
+    return [p.e(0.04, 0.38, 0.92, 0.6, md), p.r(0.36, 0.06, 0.28, 0.38, md),
+            p.r(0.32, 0.0, 0.36, 0.1, TONES["wood"][1]), p.e(0.2, 0.52, 0.2, 0.18, lt,
+                                                            stroke=None)]
+
+
+@picture_kind("magnet", 1.0, "red")
+def _magnet(p, lt, md, dk):
+    return [p.poly([0.05, 0.05, 0.35, 0.05, 0.35, 0.55, 0.65, 0.55, 0.65, 0.05, 0.95, 0.05,
+                    0.95, 0.6, 0.5, 0.95, 0.05, 0.6], md),
+            p.r(0.05, 0.05, 0.3, 0.18, TONES["metal"][0]),
+            p.r(0.65, 0.05, 0.3, 0.18, TONES["metal"][0])]
+
+
+@picture_kind("tin", 1.0, "metal")
+def _tin(p, lt, md, dk):
+    return [p.r(0.1, 0.2, 0.8, 0.75, md), p.e(0.1, 0.08, 0.8, 0.24, lt),
+            p.r(0.1, 0.5, 0.8, 0.18, TONES["red"][1])]
+
+
+@picture_kind("chip", 1.2, "green")
+def _chip(p, lt, md, dk):
+    pins = []
+    for u in (0.22, 0.42, 0.62):
+        pins += [p.r(u, 0.02, 0.12, 0.16, TONES["metal"][1]),
+                 p.r(u, 0.82, 0.12, 0.16, TONES["metal"][1])]
+    return pins + [p.r(0.06, 0.16, 0.88, 0.68, md, radius=0.08),
+                   p.r(0.3, 0.34, 0.4, 0.32, dk)]
+
+
+@picture_kind("leaf", 1.0, "green")
+def _leaf(p, lt, md, dk):
+    return [p.poly([0.04, 0.96, 0.1, 0.5, 0.4, 0.14, 0.96, 0.04, 0.86, 0.56, 0.5, 0.88], md),
+            p.line([0.04, 0.96, 0.8, 0.2], dk, 2), p.line([0.4, 0.56, 0.3, 0.32], dk, 1),
+            p.line([0.56, 0.4, 0.74, 0.56], dk, 1)]
+
+
+@picture_kind("drop", 0.75, "blue")
+def _drop(p, lt, md, dk):
+    return [p.poly([0.5, 0.0, 0.9, 0.52, 0.9, 0.74, 0.72, 0.96, 0.28, 0.96, 0.1, 0.74,
+                    0.1, 0.52], md),
+            p.e(0.26, 0.56, 0.18, 0.2, lt, stroke=None)]
+
+
+@picture_kind("cotton", 1.3, "paper")
+def _cotton(p, lt, md, dk):
+    return [p.e(0.0, 0.3, 0.45, 0.6, lt), p.e(0.5, 0.3, 0.48, 0.62, lt),
+            p.e(0.2, 0.05, 0.55, 0.62, lt), p.e(0.3, 0.45, 0.4, 0.5, md, stroke=None)]
+
+
+@picture_kind("matches", 1.2, "red")
+def _matches(p, lt, md, dk):
+    sticks = []
+    for u in (0.28, 0.44, 0.6):
+        sticks += [p.line([u, 0.5, u + 0.06, 0.1], TONES["wood"][0], 3),
+                   p.e(u + 0.02, 0.02, 0.09, 0.12, md, stroke=None)]
+    return sticks + [p.r(0.06, 0.46, 0.88, 0.5, md), p.r(0.06, 0.6, 0.88, 0.16, lt)]
+
+
+@picture_kind("coal", 1.4, "dark")
+def _coal(p, lt, md, dk):
+    return [p.poly([0.04, 0.62, 0.2, 0.2, 0.6, 0.04, 0.96, 0.36, 0.86, 0.86, 0.36, 0.96],
+                   dk),
+            p.poly([0.22, 0.3, 0.56, 0.14, 0.5, 0.42], md, stroke=None)]
+
+
+@picture_kind("pipette", 0.4, "red")
+def _pipette(p, lt, md, dk):
+    return [p.r(0.36, 0.34, 0.28, 0.54, TONES["glass"][0]),
+            p.poly([0.36, 0.88, 0.64, 0.88, 0.5, 1.0], TONES["glass"][0]),
+            p.e(0.1, 0.0, 0.8, 0.38, md)]
+
+
+@picture_kind("note", 0.8, "paper")
+def _note(p, lt, md, dk):
+    return ([p.poly([0.04, 0.02, 0.72, 0.02, 0.96, 0.22, 0.96, 0.98, 0.04, 0.98], lt),
+             p.poly([0.72, 0.02, 0.72, 0.22, 0.96, 0.22], md)] +
+            [p.line([0.16, v, 0.84, v], dk, 2) for v in (0.36, 0.52, 0.68, 0.84)])
+
+
+@picture_kind("foldednote", 1.3, "paper")
+def _foldednote(p, lt, md, dk):
+    return [p.poly([0.02, 0.1, 0.5, 0.02, 0.5, 0.9, 0.02, 0.98], md),
+            p.poly([0.5, 0.02, 0.98, 0.1, 0.98, 0.98, 0.5, 0.9], lt)]
+
+
+@picture_kind("bag", 0.9, "rope")
+def _bag(p, lt, md, dk):
+    return [p.poly([0.28, 0.3, 0.72, 0.3, 0.96, 0.8, 0.84, 0.98, 0.16, 0.98, 0.04, 0.8], md),
+            p.poly([0.32, 0.3, 0.2, 0.02, 0.5, 0.16, 0.8, 0.02, 0.68, 0.3], lt),
+            p.r(0.26, 0.24, 0.48, 0.08, dk)]
+
+
+@picture_kind("handle", 1.6, "iron")
+def _handle(p, lt, md, dk):
+    return [p.poly([0.02, 0.95, 0.02, 0.1, 0.98, 0.1, 0.98, 0.95, 0.8, 0.95, 0.8, 0.38,
+                    0.2, 0.38, 0.2, 0.95], md),
+            p.r(0.02, 0.1, 0.96, 0.1, lt, stroke=None)]
+
+
+@picture_kind("bulb", 0.7, "lamp")
+def _bulb(p, lt, md, dk):
+    return [p.e(0.05, 0.0, 0.9, 0.64, lt), p.r(0.28, 0.6, 0.44, 0.34, TONES["metal"][1]),
+            p.line([0.28, 0.72, 0.72, 0.72], OUTLINE, 2),
+            p.line([0.28, 0.84, 0.72, 0.84], OUTLINE, 2)]
+
+
+@picture_kind("battery", 2.0, "blue")
+def _battery(p, lt, md, dk):
+    return [p.r(0.02, 0.1, 0.86, 0.8, md, radius=0.1), p.r(0.88, 0.32, 0.1, 0.36,
+                                                           TONES["metal"][1]),
+            p.r(0.02, 0.1, 0.3, 0.8, dk, radius=0.1), p.r(0.5, 0.42, 0.2, 0.16, lt,
+                                                          stroke=None)]
+
+
+@picture_kind("ball", 1.0, "metal")
+def _ball(p, lt, md, dk):
+    return [p.e(0.04, 0.04, 0.92, 0.92, md), p.e(0.22, 0.18, 0.3, 0.24, lt, stroke=None)]
+
+
+@picture_kind("fanblade", 1.0, "blue")
+def _fanblade(p, lt, md, dk):
+    return [p.poly([0.5, 0.5, 0.3, 0.02, 0.62, 0.04], md),
+            p.poly([0.5, 0.5, 0.98, 0.62, 0.82, 0.9], md),
+            p.poly([0.5, 0.5, 0.18, 0.92, 0.02, 0.6], md), p.e(0.4, 0.4, 0.2, 0.2, dk)]
+
+
+@picture_kind("pulley", 0.8, "iron")
+def _pulley(p, lt, md, dk):
+    return [p.line([0.5, 0.0, 0.5, 0.3], OUTLINE, 3), p.e(0.04, 0.24, 0.92, 0.74, md),
+            p.e(0.36, 0.5, 0.28, 0.22, dk)]
+
+
+@picture_kind("cheese", 1.4, "yellow")
+def _cheese(p, lt, md, dk):
+    return [p.poly([0.02, 0.96, 0.98, 0.96, 0.98, 0.34, 0.02, 0.7], md),
+            p.poly([0.02, 0.7, 0.98, 0.34, 0.7, 0.1], lt),
+            p.e(0.5, 0.58, 0.14, 0.18, dk, stroke=None), p.e(0.2, 0.78, 0.1, 0.12, dk,
+                                                            stroke=None)]
+
+
+@picture_kind("fuse", 2.2, "brass")
+def _fuse(p, lt, md, dk):
+    return [p.r(0.2, 0.2, 0.6, 0.6, TONES["glass"][0]), p.r(0.02, 0.14, 0.2, 0.72, md),
+            p.r(0.78, 0.14, 0.2, 0.72, md), p.line([0.22, 0.5, 0.78, 0.5], dk, 2)]
+
+
+@picture_kind("nail", 0.5, "metal")
+def _nail(p, lt, md, dk):
+    return [p.r(0.38, 0.12, 0.24, 0.72, md), p.r(0.1, 0.02, 0.8, 0.12, dk),
+            p.poly([0.38, 0.84, 0.62, 0.84, 0.5, 1.0], md)]
+
+
+@picture_kind("crank", 1.0, "iron")
+def _crank(p, lt, md, dk):
+    return [p.line([0.14, 0.1, 0.14, 0.74, 0.8, 0.74], md, 7),
+            p.r(0.72, 0.5, 0.2, 0.46, TONES["wood"][1], radius=0.1),
+            p.e(0.04, 0.02, 0.2, 0.2, dk)]
+
+
+@picture_kind("wire", 2.0, "orange")
+def _wire(p, lt, md, dk):
+    return [p.line([0.02, 0.5, 0.18, 0.15, 0.34, 0.85, 0.5, 0.15, 0.66, 0.85, 0.82, 0.15,
+                    0.98, 0.5], md, 4),
+            p.r(0.0, 0.4, 0.06, 0.2, TONES["metal"][1]), p.r(0.94, 0.4, 0.06, 0.2,
+                                                              TONES["metal"][1])]
+
+
+@picture_kind("keycard", 1.5, "blue")
+def _keycard(p, lt, md, dk):
+    return [p.r(0.02, 0.06, 0.96, 0.88, md, radius=0.08), p.r(0.02, 0.2, 0.96, 0.16, OUTLINE,
+                                                              stroke=None),
+            p.r(0.12, 0.56, 0.3, 0.24, TONES["brass"][1])]
+
+
+@picture_kind("rag", 1.3, "cloth")
+def _rag(p, lt, md, dk):
+    return [p.poly([0.02, 0.3, 0.4, 0.06, 0.98, 0.2, 0.9, 0.8, 0.5, 0.96, 0.06, 0.8], md),
+            p.poly([0.4, 0.06, 0.6, 0.5, 0.9, 0.8, 0.98, 0.2], lt),
+            p.line([0.2, 0.5, 0.5, 0.7], dk, 2)]
+
+
+# Scene objects: bigger things the views are made of.
+
+@picture_kind("tyre", 1.0, "dark")
+def _tyre(p, lt, md, dk):
+    return [p.e(0.02, 0.02, 0.96, 0.96, md, width=3), p.e(0.28, 0.28, 0.44, 0.44, "#00000000"),
+            p.e(0.12, 0.12, 0.76, 0.76, "#00000000", stroke=lt, width=2)]
+
+
+@picture_kind("cuttyre", 1.0, "dark")
+def _cuttyre(p, lt, md, dk):
+    return [p.e(0.02, 0.02, 0.96, 0.96, md, width=3), p.e(0.28, 0.28, 0.44, 0.44, "#00000000"),
+            p.poly([0.42, 0.0, 0.58, 0.0, 0.56, 0.3, 0.44, 0.3], "#15161a")]
+
+
+@picture_kind("woodpile", 1.6, "wood")
+def _woodpile(p, lt, md, dk):
+    logs = []
+    for row, n in ((0.62, 3), (0.3, 2), (0.0, 1)):
+        off = (3 - n) * 0.167
+        for k in range(n):
+            logs += [p.e(off + k * 0.333, row, 0.32, 0.38, md),
+                     p.e(off + k * 0.333 + 0.08, row + 0.1, 0.16, 0.18, lt)]
+    return logs
+
+
+@picture_kind("sand", 2.2, "yellow")
+def _sand(p, lt, md, dk):
+    return [p.poly([0.0, 1.0, 0.3, 0.2, 0.55, 0.05, 0.8, 0.3, 1.0, 1.0], md),
+            p.poly([0.3, 0.2, 0.55, 0.05, 0.5, 0.5], lt, stroke=None)]
+
+
+@picture_kind("rock", 1.5, "stone")
+def _rock(p, lt, md, dk):
+    return [p.poly([0.0, 1.0, 0.08, 0.4, 0.35, 0.06, 0.7, 0.1, 0.94, 0.45, 1.0, 1.0], md),
+            p.poly([0.35, 0.06, 0.7, 0.1, 0.5, 0.5], lt, stroke=None)]
+
+
+@picture_kind("post", 0.35, "darkwood")
+def _post(p, lt, md, dk):
+    return [p.r(0.15, 0.08, 0.7, 0.92, md), p.e(0.15, 0.0, 0.7, 0.14, lt),
+            p.line([0.15, 0.5, 0.85, 0.56], TONES["rope"][1], 4)]
+
+
+@picture_kind("buoy", 0.9, "red")
+def _buoy(p, lt, md, dk):
+    return [p.e(0.04, 0.2, 0.92, 0.78, md), p.r(0.04, 0.5, 0.92, 0.14, TONES["paper"][0]),
+            p.r(0.42, 0.0, 0.16, 0.24, TONES["iron"][1])]
+
+
+@picture_kind("flag", 0.8, "blue")
+def _flag(p, lt, md, dk):
+    return [p.r(0.06, 0.0, 0.08, 1.0, TONES["darkwood"][1]),
+            p.poly([0.14, 0.04, 0.96, 0.16, 0.9, 0.36, 0.96, 0.52, 0.14, 0.46], md),
+            p.poly([0.14, 0.2, 0.6, 0.26, 0.14, 0.32], lt, stroke=None)]
+
+
+@picture_kind("sail", 0.8, "paper")
+def _sail(p, lt, md, dk):
+    return [p.r(0.45, 0.0, 0.06, 1.0, TONES["darkwood"][1]),
+            p.poly([0.51, 0.04, 0.98, 0.9, 0.51, 0.9], lt),
+            p.poly([0.45, 0.12, 0.45, 0.9, 0.06, 0.9], md)]
+
+
+@picture_kind("openwindow", 1.2, "glass")
+def _openwindow(p, lt, md, dk):
+    wood = TONES["wood"]
+    return [p.r(0.0, 0.0, 1.0, 1.0, wood[1]), p.r(0.08, 0.08, 0.84, 0.84, "#15161a"),
+            p.poly([0.08, 0.08, 0.3, 0.16, 0.3, 0.84, 0.08, 0.92], md)]
+
+
+@picture_kind("fireplace", 1.4, "stone")
+def _fireplace(p, lt, md, dk):
+    return [p.r(0.0, 0.0, 1.0, 0.14, lt), p.r(0.04, 0.14, 0.92, 0.86, md),
+            p.r(0.22, 0.34, 0.56, 0.66, "#1a1614"),
+            p.poly([0.22, 0.34, 0.5, 0.22, 0.78, 0.34], dk)]
+
+
+@picture_kind("fire", 1.4, "stone")
+def _fire(p, lt, md, dk):
+    return _fireplace(p, lt, md, dk) + [
+        p.poly([0.3, 0.98, 0.36, 0.6, 0.44, 0.74, 0.5, 0.44, 0.58, 0.74, 0.64, 0.58, 0.7, 0.98],
+               TONES["orange"][1]),
+        p.poly([0.4, 0.98, 0.46, 0.74, 0.5, 0.82, 0.56, 0.72, 0.6, 0.98], TONES["yellow"][1],
+               stroke=None)]
+
+
+@picture_kind("painting", 1.4, "wood")
+def _painting(p, lt, md, dk):
+    return [p.r(0.0, 0.0, 1.0, 1.0, md), p.r(0.08, 0.1, 0.84, 0.8, "#9cc6d8"),
+            p.poly([0.08, 0.9, 0.34, 0.44, 0.56, 0.74, 0.72, 0.56, 0.92, 0.9],
+                   TONES["green"][1]),
+            p.e(0.66, 0.18, 0.14, 0.2, TONES["yellow"][1])]
+
+
+@picture_kind("safe", 1.2, "iron")
+def _safe(p, lt, md, dk):
+    return [p.r(0.0, 0.0, 1.0, 1.0, md, radius=0.04), p.r(0.1, 0.1, 0.8, 0.8, lt),
+            p.e(0.38, 0.36, 0.24, 0.28, dk), p.r(0.47, 0.2, 0.06, 0.12, dk)]
+
+
+@picture_kind("screen", 1.5, "dark")
+def _screen(p, lt, md, dk):
+    return [p.r(0.0, 0.0, 1.0, 0.88, md, radius=0.04), p.r(0.06, 0.07, 0.88, 0.72, "#0e1014"),
+            p.r(0.36, 0.88, 0.28, 0.1, dk)]
+
+
+@picture_kind("liveshow", 1.5, "dark")
+def _liveshow(p, lt, md, dk):
+    return [p.r(0.0, 0.0, 1.0, 0.88, md, radius=0.04), p.r(0.06, 0.07, 0.88, 0.72, "#8fc3e0"),
+            p.r(0.06, 0.55, 0.88, 0.24, TONES["water"][1], stroke=None),
+            p.poly([0.4, 0.55, 0.7, 0.55, 0.66, 0.64, 0.44, 0.64], TONES["wood"][1]),
+            p.r(0.36, 0.88, 0.28, 0.1, dk)]
+
+
+@picture_kind("drawer", 2.0, "wood")
+def _drawer(p, lt, md, dk):
+    return [p.r(0.0, 0.0, 1.0, 1.0, md), p.r(0.06, 0.1, 0.88, 0.8, lt),
+            p.r(0.4, 0.42, 0.2, 0.16, TONES["brass"][1])]
+
+
+@picture_kind("opendrawer", 2.0, "wood")
+def _opendrawer(p, lt, md, dk):
+    return [p.poly([0.0, 0.3, 0.1, 0.0, 0.9, 0.0, 1.0, 0.3], dk), p.r(0.0, 0.3, 1.0, 0.7, md),
+            p.r(0.4, 0.56, 0.2, 0.16, TONES["brass"][1])]
+
+
+@picture_kind("bed", 2.0, "cloth")
+def _bed(p, lt, md, dk):
+    wood = TONES["wood"]
+    return [p.r(0.0, 0.1, 0.06, 0.9, wood[1]), p.r(0.94, 0.3, 0.06, 0.7, wood[1]),
+            p.r(0.04, 0.45, 0.92, 0.35, md), p.r(0.06, 0.32, 0.24, 0.16, lt, radius=0.2),
+            p.r(0.04, 0.8, 0.92, 0.08, wood[2])]
+
+
+@picture_kind("bedup", 2.0, "cloth")
+def _bedup(p, lt, md, dk):
+    wood = TONES["wood"]
+    return [p.r(0.0, 0.1, 0.06, 0.9, wood[1]), p.r(0.94, 0.3, 0.06, 0.7, wood[1]),
+            p.r(0.04, 0.62, 0.92, 0.18, wood[2]),
+            p.poly([0.06, 0.62, 0.5, 0.2, 0.96, 0.3, 0.56, 0.66], md),
+            p.r(0.04, 0.8, 0.92, 0.08, wood[2])]
+
+
+@picture_kind("cradle", 1.6, "wood")
+def _cradle(p, lt, md, dk):
+    return [p.poly([0.04, 0.2, 0.96, 0.2, 0.86, 0.7, 0.14, 0.7], md),
+            p.r(0.1, 0.1, 0.8, 0.14, lt),
+            p.line([0.1, 0.92, 0.3, 0.8, 0.7, 0.8, 0.9, 0.92], dk, 4),
+            p.line([0.25, 0.7, 0.25, 0.82], dk, 3), p.line([0.75, 0.7, 0.75, 0.82], dk, 3)]
+
+
+@picture_kind("fan", 0.8, "metal")
+def _fan(p, lt, md, dk):
+    return [p.r(0.42, 0.6, 0.16, 0.3, dk), p.r(0.2, 0.88, 0.6, 0.1, md),
+            p.e(0.0, 0.0, 1.0, 0.76, "#00000000", stroke=OUTLINE, width=3),
+            p.poly([0.5, 0.38, 0.36, 0.06, 0.6, 0.08], TONES["blue"][1]),
+            p.poly([0.5, 0.38, 0.9, 0.5, 0.74, 0.68], TONES["blue"][1]),
+            p.poly([0.5, 0.38, 0.22, 0.7, 0.1, 0.42], TONES["blue"][1]),
+            p.e(0.42, 0.31, 0.16, 0.14, dk)]
+
+
+@picture_kind("motor", 1.4, "iron")
+def _motor(p, lt, md, dk):
+    return [p.r(0.1, 0.2, 0.7, 0.6, md, radius=0.1), p.r(0.8, 0.4, 0.18, 0.2, lt),
+            p.r(0.0, 0.8, 1.0, 0.16, dk)] + [p.line([0.2 + k * 0.12, 0.26, 0.2 + k * 0.12,
+                                                     0.74], dk, 2) for k in range(5)]
+
+
+@picture_kind("tank", 1.8, "glass")
+def _tank(p, lt, md, dk):
+    return [p.r(0.0, 0.06, 1.0, 0.9, md), p.r(0.0, 0.24, 1.0, 0.72, TONES["water"][1]),
+            p.r(0.0, 0.0, 1.0, 0.08, TONES["iron"][1]),
+            p.poly([0.3, 0.6, 0.42, 0.52, 0.52, 0.6, 0.42, 0.68], TONES["orange"][1]),
+            p.poly([0.3, 0.6, 0.24, 0.54, 0.24, 0.66], TONES["orange"][1])]
+
+
+@picture_kind("rat", 1.6, "dark")
+def _rat(p, lt, md, dk):
+    return [p.line([0.1, 0.7, 0.02, 0.5, 0.1, 0.3], md, 3), p.e(0.08, 0.4, 0.62, 0.5, lt),
+            p.poly([0.62, 0.46, 0.98, 0.66, 0.64, 0.86], lt), p.e(0.54, 0.3, 0.16, 0.2, md),
+            p.e(0.82, 0.6, 0.05, 0.07, OUTLINE, stroke=None)]
+
+
+@picture_kind("trap", 1.8, "wood")
+def _trap(p, lt, md, dk):
+    return [p.r(0.0, 0.5, 1.0, 0.4, md), p.line([0.1, 0.5, 0.1, 0.1, 0.9, 0.1, 0.9, 0.5],
+                                                  TONES["metal"][1], 3),
+            p.r(0.44, 0.56, 0.12, 0.14, TONES["metal"][2])]
+
+
+@picture_kind("slab", 1.2, "stone")
+def _slab(p, lt, md, dk):
+    return [p.r(0.0, 0.0, 1.0, 1.0, md), p.r(0.06, 0.06, 0.88, 0.88, lt),
+            p.line([0.2, 0.3, 0.44, 0.5], dk, 2), p.line([0.6, 0.66, 0.8, 0.8], dk, 2)]
+
+
+@picture_kind("niche", 1.2, "stone")
+def _niche(p, lt, md, dk):
+    return [p.r(0.0, 0.0, 1.0, 1.0, md), p.r(0.12, 0.12, 0.76, 0.76, "#15161a")]
+
+
+@picture_kind("pedestal", 0.9, "stone")
+def _pedestal(p, lt, md, dk):
+    return [p.r(0.0, 0.0, 1.0, 0.16, lt), p.r(0.14, 0.16, 0.72, 0.68, md),
+            p.r(0.0, 0.84, 1.0, 0.16, dk)]
+
+
+@picture_kind("powerbox", 0.9, "iron")
+def _powerbox(p, lt, md, dk):
+    return [p.r(0.0, 0.0, 1.0, 1.0, md, radius=0.04), p.r(0.1, 0.08, 0.8, 0.5, dk),
+            p.poly([0.5, 0.14, 0.36, 0.36, 0.5, 0.36, 0.44, 0.54, 0.64, 0.28, 0.5, 0.28,
+                    0.58, 0.14], TONES["yellow"][1]),
+            p.r(0.2, 0.68, 0.6, 0.2, lt)]
+
+
+@picture_kind("figure", 0.6, "stone")
+def _figure(p, lt, md, dk):
+    return [p.e(0.28, 0.0, 0.44, 0.26, md), p.poly([0.1, 0.96, 0.2, 0.3, 0.8, 0.3, 0.9, 0.96],
+                                                   md),
+            p.r(0.0, 0.9, 1.0, 0.1, dk)]
+
+
+@picture_kind("lampcabinet", 1.1, "darkwood")
+def _lampcabinet(p, lt, md, dk):
+    return [p.r(0.0, 0.0, 1.0, 1.0, md), p.r(0.06, 0.06, 0.88, 0.88, dk)]
+
+
+@picture_kind("hatch", 1.4, "darkwood")
+def _hatch(p, lt, md, dk):
+    return [p.r(0.0, 0.0, 1.0, 1.0, md), p.line([0.0, 0.33, 1.0, 0.33], dk, 2),
+            p.line([0.0, 0.66, 1.0, 0.66], dk, 2), p.r(0.42, 0.42, 0.16, 0.16,
+                                                       TONES["iron"][1])]
+
+
+def picture_shapes(picture, w, h):
+    """A picture entry as shapes in a (w, h) box: a kind, a (kind, tone) pair, or a list of
+    layers, each a (kind, tone) pair filling the box, a (kind, x, y, w, h[, tone]) placed in
+    it, or a ready shape."""
+    if picture is None:
+        return []
+    if isinstance(picture, str):
+        return draw(picture, 0, 0, w, h)
+    if isinstance(picture, tuple):
+        return draw(picture[0], 0, 0, w, h, picture[1])
+    out = []
+    for layer in picture:
+        if isinstance(layer, dict):
+            out.append(layer)
+        elif isinstance(layer, str):
+            out += draw(layer, 0, 0, w, h)
+        elif len(layer) == 2:
+            out += draw(layer[0], 0, 0, w, h, layer[1])
+        else:
+            out += draw(*layer)
+    return out
+
+
+def state_tag(caption, w, h, at="top"):
+    """A state's short caption on a tag centred along the top or bottom edge of a (w, h)
+    box; none for an empty caption, "-" or at=None."""
+    if not caption or caption == "-" or at is None:
+        return []
+    tw = min(w, round(len(caption) * 8.6) + 18)
+    return tag(caption, (w - tw) / 2, 0 if at == "top" else h - LABEL_H, tw)
+
+
+def scene_states(w, h, captions, picture=None, each=None, at="top", cls=None, children=None,
+                 hit=False):
+    """A scene object whose frames are its states: every frame the object's picture (one
+    `picture` for all, or `each`, one per frame) and the state's caption on a tag."""
+    frames = []
+    for f, c in enumerate(captions):
+        shown = each[f] if each else picture
+        frames.append(picture_shapes(shown, w, h) + state_tag(c, w, h, at))
+    return states_of(w, h, frames, cls=cls, children=children, hit=hit)
+
+
+@picture_kind("chain", 3.0, "iron")
+def _chain(p, lt, md, dk):
+    return [p.e(0.02 + j * 0.19, 0.2 if j % 2 else 0.1, 0.26, 0.7 if j % 2 else 0.8,
+                "#00000000", stroke=md if j % 2 else dk, width=4) for j in range(5)]
+
+KINDS = sorted(PICTURES)

@@ -34,9 +34,6 @@ namespace {
 // Artwork files that are still being redrawn, with the checks they do not pass yet. A file
 // listed here must fail that check (so the list is emptied as the files are mended).
 const std::set<std::pair<std::string, std::string>> kExpectedToFail = {
-    {"assets/rooms/level3.json", "words"}, {"assets/rooms/level3.json", "captions"},
-    {"assets/rooms/level4.json", "words"}, {"assets/rooms/level4.json", "captions"},
-    {"assets/rooms/level5.json", "words"}, {"assets/rooms/level5.json", "captions"},
 };
 
 const char* const kFiles[] = {
