@@ -124,7 +124,19 @@ rt::DisplayObject* Room::part(const std::string& name) const {
 
 void Room::goView(const std::string& label) {
   if (label.empty() || !hasLabel(label)) return;
-  gotoAndStop(label);
+  if (label != currentLabel()) {
+    gotoAndStop(label);
+    return;
+  }
+  // The view shown already (a late success landing on the view the player went back to):
+  // showing its frame again would run nothing, so it is entered anew, its own instances
+  // made afresh and restored from the flags as they are now. An entry that moves the room
+  // to its own view stops there.
+  if (reentering_) return;
+  reentering_ = true;
+  std::shared_ptr<rt::DisplayObject> keep = shared_from_this();  // the entry may end the room
+  reenterFrame();
+  reentering_ = false;
 }
 
 void Room::enterHub(const std::string& label) {

@@ -80,6 +80,7 @@ class Room : public rt::Clip, public rt::Fields {
   void hitfun(rt::PointerEvent& e) { hubTap(0, e); }
   void hitjfun(rt::PointerEvent& e) { hubTap(1, e); }
   void hubTap(std::size_t table, rt::PointerEvent& e);
+  // Moves the room to a view; a move to the view shown enters it again.
   void goView(const std::string& label);
 
   // --- Start and end ---
@@ -228,6 +229,7 @@ class Room : public rt::Clip, public rt::Fields {
   int str1_ = 0;
   std::string prefix_;
   bool finished_ = false;
+  bool reentering_ = false;  // a view's entry runs again
   std::vector<int> free_, objId_, id_, refid_;
   std::vector<bool> consumed_;
   int openPanel_ = 0;

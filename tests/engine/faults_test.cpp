@@ -120,6 +120,34 @@ TEST(Faults, APuzzleSuccessAndAGroupEffectOwnedByTheRoomOutliveTheirView) {
   EXPECT_EQ(h.room->flags().getInt("groupFired"), 1);
 }
 
+// A lock whose success, owned by the room, opens the door of "s2" and leads there.
+class LockToTheDoor : public RoomOwnedLock {
+ protected:
+  void effect(engine::Room& room) override {
+    room.flags().set("use2", true);
+    room.goView("s2");
+  }
+};
+
+TEST(Faults, ASuccessLandingOnTheViewShownEntersItAgain) {
+  Harness h{"fixture2", [](rt::ClassRegistry& reg) { reg.define<LockToTheDoor>("FxLock"); }};
+  h.started();
+  h.tap("hit2");
+  h.wait(300);
+  for (int k = 1; k <= 3; ++k) {
+    for (int i = 0; i < k; ++i) h.tap("lock.z" + std::to_string(k));
+  }
+  h.tap("backbtn");
+  h.tap("hit1");  // on the door's view within the success delay
+  ASSERT_EQ(h.obj("door")->asClip()->currentFrame(), 1);
+  h.wait(500);
+  EXPECT_EQ(h.label(), "s2");
+  EXPECT_EQ(h.obj("door")->asClip()->currentFrame(), 2) << "the view's entry ran again";
+  EXPECT_EQ(h.room->backStack(), (std::vector<std::string>{"bg1", "bg1"}));
+  h.tap("backbtn");
+  EXPECT_EQ(h.label(), "bg1");
+}
+
 TEST(Faults, ARuleWithoutAClipOnATargetOnTheRoomsTimelineMovesTheTarget) {
   engine::RoomConfig c = configA();
   c.rules = {R::at(12, 8).serves("use8").shows(2)};
