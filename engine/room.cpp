@@ -146,10 +146,14 @@ void Room::enterHub(const std::string& label) {
     if (cfg_.startDelayMs > 0) {
       delay(cfg_.startDelayMs, [this] { startGame(); });
     }
-    if (auto* b = part(nm.nextButton))
+    if (auto* b = part(nm.nextButton)) {
+      b->hand = true;
       b->on(rt::Ev::Down, "movenext_inv", [this](auto&) { movenext(); });
-    if (auto* b = part(nm.prevButton))
+    }
+    if (auto* b = part(nm.prevButton)) {
+      b->hand = true;
       b->on(rt::Ev::Down, "moveprev_inv", [this](auto&) { moveprev(); });
+    }
     if (cfg_.startDelayMs <= 0) startGame();
   }
   // Every hotspot named by a table serving this view, whatever its number: a number
@@ -172,6 +176,7 @@ void Room::enterView(const std::string& parent) {
   stop();
   backArray_.push_back(parent);
   if (auto* b = part(cfg_.names.backButton)) {
+    b->hand = true;
     b->on(rt::Ev::Down, cfg_.names.backfun, [this](rt::PointerEvent& e) { backfun(e); });
   }
 }
