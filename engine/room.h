@@ -76,7 +76,7 @@ class Room : public rt::Clip, public rt::Fields {
   // The first steps of a close-up view's entry: push the fixed parent, wire back.
   void enterView(const std::string& parent);
   void currentbg(const std::string& label);
-  void backfun(rt::PointerEvent& e);
+  virtual void backfun(rt::PointerEvent& e);
   void hitfun(rt::PointerEvent& e) { hubTap(0, e); }
   void hitjfun(rt::PointerEvent& e) { hubTap(1, e); }
   void hubTap(std::size_t table, rt::PointerEvent& e);

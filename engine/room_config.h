@@ -245,6 +245,7 @@ struct RoomConfig {
 
   // Item use.
   bool clearFixEachTry = false;
+  bool fixNeverSet = false;    // no rule sets `fix`: every target tap ends with stagefix(false)
   bool sweepAfterUse = false;  // run moveinventory after every target tap
   bool missRestoresAlpha = false;
   std::vector<UseRule> rules;

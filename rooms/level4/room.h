@@ -71,6 +71,9 @@ class level4 : public engine::Room {
   // Both chain hotspots of the box machine pressed: the machine moves on.
   void funn();
 
+  // Back: the button made fully opaque, then the engine's step back.
+  void backfun(rt::PointerEvent& e) override;
+
   // --- Views (views.cpp): one entry function per view label ---
   void bg1();
   void z1();

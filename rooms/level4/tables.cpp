@@ -321,6 +321,7 @@ engine::RoomConfig level4Config() {
   c.itemGlow = rt::Glow{{255, 255, 255, 255}, 1, 5, 5, 4, 4, false, false};
   c.slotGlow = rt::Glow{{255, 255, 255, 255}, 1, 7, 7, 5, 5, false, false};
   c.clearFixEachTry = true;
+  c.fixNeverSet = true;
   c.sweepAfterUse = false;
   c.missRestoresAlpha = false;
   c.rules = useRules();

@@ -516,7 +516,7 @@ view("z35", place("puzzlec2", "L3DrawerLock", 420, 220))
 # --- Room-wide children, in depth order ----------------------------------------------------------
 
 last = VIEWS[-1][0]
-ROOM.append(box("back_btn", 10, 10, 120, 50, "back", fill="#444c5c", frames=["z1", last]))
+ROOM.append(box("back_btn", 10, 10, 120, 50, "back", fill="#444c5c", frames=["bg1", last]))
 ROOM.append({"name": "stop_panel", "at": [0, 0], "visible": False, "class": "L3Blocker",
              "look": [rect(1200, VIEW_H, None, "#00000060")]})
 slots = [{"name": f"pos{k}", "look": [{"rect": [0, 0, 80, 88], "stroke": "#8090a0",

@@ -33,6 +33,21 @@ TEST(Level3Load, BadNamesInTheArtworkStopTheLoadNamingTheClip) {
   EXPECT_TRUE(has("the puzzle puzzlec4 is missing"));
 }
 
+// The back button stands on every view: hidden on the hub "bg1" and shown on every other
+// view, again on the next entry after a clip hid it.
+TEST(Level3Views, TheBackButtonIsOnEveryViewHiddenOnTheHubOnly) {
+  Level3 h;
+  for (const auto& [label, frame] : h.room->symbol()->labels) {
+    h.go(label);
+    ASSERT_NE(h.obj("back_btn"), nullptr) << label;
+    EXPECT_EQ(h.shown("back_btn"), label != "bg1") << label;
+  }
+  h.go("z13");
+  h.obj("back_btn")->visible = false;  // as the tyre hides it while it is cut
+  h.go("z2");
+  EXPECT_TRUE(h.shown("back_btn"));
+}
+
 // An item that no rule takes here only ends the selection; nothing is served.
 TEST(Level3Rules, ARefusedItemOnlyDeselects) {
   struct Case {
@@ -73,6 +88,7 @@ TEST(Level3Rules, ARuleServesItsTargetAndTheSweepRemovesTheItemOnce) {
   h.go("z8");
   h.use(23, "boat_hit1");
   EXPECT_TRUE(h.flag("b4"));
+  EXPECT_FALSE(h.flag("fix")) << "no rule sets fix";
   EXPECT_FALSE(h.shown("boat_hit1"));
   EXPECT_EQ(h.frame("boat_mc"), 2);
   EXPECT_FALSE(h.room->inBar(23));

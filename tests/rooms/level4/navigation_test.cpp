@@ -48,6 +48,23 @@ TEST(Level4Load, RestoreLinesNamingNothingOfTheRoomAreProblems) {
                                 R"(z46 restore[4]: part "ky_hitt" is not placed in the room)"}));
 }
 
+// The back button stands on every view: hidden on the hub "bg1" and shown on every other
+// view; a press on it makes it fully opaque before it steps back.
+TEST(Level4Navigation, TheBackButtonIsOnEveryViewHiddenOnTheHubOnly) {
+  Level4 h;
+  for (const auto& [label, frame] : h.room->symbol()->labels) {
+    h.go(label);
+    ASSERT_NE(h.obj("back_btn"), nullptr) << label;
+    EXPECT_EQ(h.shown("back_btn"), label != "bg1") << label;
+  }
+  h.go("bg1");
+  h.tap("hit6");
+  h.obj("back_btn")->alpha = 0.4;
+  h.tap("back_btn");
+  EXPECT_EQ(h.view(), "bg1");
+  EXPECT_EQ(h.obj("back_btn")->alpha, 1);
+}
+
 // Every hub hotspot opens its view, whose back button leads to the hub again.
 TEST(Level4Navigation, EachHubHotspotOpensItsViewAndBackReturns) {
   const std::vector<std::string> table = {"",    "z2",  "z3",  "z29", "z31", "z18", "z6",  "z5",
