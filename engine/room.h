@@ -200,6 +200,8 @@ class Room : public rt::Clip, public rt::Fields {
   void setPrev(bool enabled, double alpha) {
     setButton(cfg_.names.prevButton, cfg_.names.prevCover, enabled, alpha);
   }
+  // Pages 0 .. n - 1 on which the next button follows the bar.
+  int followedPages() const;
   void layoutFrom(int first, int shift);
   // Puts slot k, and the item it holds, at a point of the bar.
   void placeSlot(int k, rt::Point at);

@@ -217,6 +217,10 @@ struct RoomConfig {
   Required<int> pages;         // page indices 0 .. pages - 1
   Required<int> nextFlags;     // inVar1 .. inVar<nextFlags>: next button of pages 0 ..
   Required<int> lastNextPage;  // highest page on whose arrival movenext_inv may enable next
+  // Pages 0 .. n - 1 on which the next button follows the bar: move_inv brings it up to
+  // date there and moveprev_inv sets it on arriving there; elsewhere it is left as it was.
+  // 0: every page with a next flag (0 .. nextFlags - 1).
+  int nextFollowedPages = 0;
   Required<rt::Point> parkedSlot;
   Required<double> disabledAlpha;
   Required<double> disabledAlphaOnNext;  // next button disabled on arrival at page 2 and on

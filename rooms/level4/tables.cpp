@@ -299,6 +299,7 @@ engine::RoomConfig level4Config() {
   c.pageSize = 5;
   c.pages = 5;
   c.nextFlags = 5;
+  c.nextFollowedPages = 3;  // on pages 3 and 4 the next button is left as it was
   c.lastNextPage = 3;
   c.parkedSlot = {0.45, -428.6};
   c.disabledAlpha = 0.5;

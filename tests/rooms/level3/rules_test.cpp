@@ -1,5 +1,6 @@
 // Level 3's load check, use rules and their refusals, the removal sweep, the counted sticks,
 // selection and close-up panels.
+#include "../next_button.h"
 #include "harness.h"
 
 namespace level3test {
@@ -46,6 +47,10 @@ TEST(Level3Views, TheBackButtonIsOnEveryViewHiddenOnTheHubOnly) {
   h.obj("back_btn")->visible = false;  // as the tyre hides it while it is cut
   h.go("z2");
   EXPECT_TRUE(h.shown("back_btn"));
+}
+
+TEST(Level3Bar, TheNextButtonIsLeftAsItWasOnPagesThreeAndFour) {
+  roomtest::expectNextLeftOnPagesThreeAndFour<Level3>();
 }
 
 // An item that no rule takes here only ends the selection; nothing is served.

@@ -1,5 +1,6 @@
 // Level 4's load check and navigation: the hub table of both hubs, the one-off hotspots,
 // fixed parents on the back stack, the start on the first entry only, pick-ups.
+#include "../next_button.h"
 #include "harness.h"
 
 namespace level4test {
@@ -174,6 +175,10 @@ TEST(Level4Sweep, RowsRemoveTheirItemOnceAndTheBarStaysWhole) {
 
 // Eleven items fill three pages: both buttons start disabled, the next button follows the
 // first slot of the following page, and the previous button is disabled again on page 0.
+TEST(Level4Bar, TheNextButtonIsLeftAsItWasOnPagesThreeAndFour) {
+  roomtest::expectNextLeftOnPagesThreeAndFour<Level4>();
+}
+
 TEST(Level4Bar, ElevenItemsPageThroughThreePages) {
   Level4 h;
   EXPECT_TRUE(h.shown("next_hit") && h.shown("prev_hit"));
