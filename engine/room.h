@@ -58,7 +58,8 @@ class Room : public rt::Clip, public rt::Fields {
   // --- Load check ---
   // Everything wrong with the room as loaded: configuration fields it left unset, names
   // in its tables that are not its flags (by table row), hub tables naming missing views
-  // or hotspots without an entry, and pressable controls lying under a shell control.
+  // or hotspots without an entry, pressable controls lying under a shell control, and
+  // pressable controls that something else taking taps covers in part on a view.
   std::vector<std::string> loadProblems(const std::vector<KeepClear>& keepClear = {}) const;
   // What a room itself finds wrong with its artwork (names it reads back that lie outside
   // its ranges, pieces its puzzles need); part of the load check.

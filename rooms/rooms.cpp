@@ -22,19 +22,26 @@ struct RoomEntry {
 
 const std::vector<RoomEntry>& entries() {
   static const std::vector<RoomEntry> kRooms = {
-      {"level1", &registerLevel1},
-      {"level2", &registerLevel2},
-      {"level3", &registerLevel3},
-      {"level4", &registerLevel4},
-      {"level5", &registerLevel5},
+      {"level1", &registerLevel1}, {"level2", &registerLevel2}, {"level3", &registerLevel3},
+      {"level4", &registerLevel4}, {"level5", &registerLevel5},
   };
   return kRooms;
 }
 
-// The shell's controls that room controls must keep clear of: where the shell's artwork
-// places them on its game screen, which holds the room at the stage's origin.
+}  // namespace
+
+// The advert banner the shell shows for the whole run: 320 x 50 stage units at the bottom
+// centre, so it scales with the stage; it takes every tap on it.
+constexpr double kBannerW = 320, kBannerH = 50;
+
+// The shell's controls that room controls must keep clear of: the advert banner, and where
+// the shell's artwork places its own controls on its game screen, which holds the room at
+// the stage's origin.
 std::vector<engine::KeepClear> shellControls(const rt::Library& lib) {
   std::vector<engine::KeepClear> out;
+  out.push_back(
+      {"advert banner",
+       {(rt::Stage::kWidth - kBannerW) / 2, rt::Stage::kHeight - kBannerH, kBannerW, kBannerH}});
   const rt::Symbol* shell = lib.symbolOfClass("Mainclass");
   if (!shell) return out;
   for (const rt::Placement& p : shell->children) {
@@ -51,8 +58,6 @@ std::vector<engine::KeepClear> shellControls(const rt::Library& lib) {
   }
   return out;
 }
-
-}  // namespace
 
 void registerRooms(rt::ClassRegistry& classes) {
   for (const RoomEntry& e : entries()) e.registerClasses(classes);

@@ -309,7 +309,8 @@ BALL = {"look": [{"ellipse": [-12, -12, 24, 24], "fill": "#ff3030", "hit": False
 SYMBOLS["L3Ball"] = BALL
 SYMBOLS["L3Surface"] = {"look": []}
 SYMBOLS["L3BoatRun"] = states(160, 60, ["boat", "boat sailing", "boat sailing", "boat away"])
-SYMBOLS["L3Board"] = {"look": [rect(180, 120, "board", "#6a4a2a")]}
+# A picture: until it has slid away it hides item 26, whose taps it must not take.
+SYMBOLS["L3Board"] = {"look": [rect(180, 120, "board", "#6a4a2a", hit=False)]}
 SYMBOLS["L3Maze"] = {
     "class": "puzzlec4", "frames": 3,
     "looks": [{"frames": [1, 3], "shapes": [rect(760, 520, None, "#182028", hit=False,
@@ -451,7 +452,7 @@ view("bg1", *hub_buttons(1, 15, 15),
      place("class_window", "L3WindowCopy", 680, 200),
      place("boaat_mc2", "L3SecondBoatCopy", 840, 200),
      place("door_mc", "L3FarDoor", 1020, 200),
-     place("water", "L3Water", 0, 475))
+     place("water", "L3Water", 0, 510))  # below the last row of hub buttons, which it would cover
 view("z1", *hub_buttons(16, 24, 15),
      place("bdraw", "L3CabinetCopy", 520, 70),
      place("bottle_mc", "L3BottleCopy", 920, 70),

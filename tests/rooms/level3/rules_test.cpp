@@ -49,6 +49,24 @@ TEST(Level3Views, TheBackButtonIsOnEveryViewHiddenOnTheHubOnly) {
   EXPECT_TRUE(h.shown("back_btn"));
 }
 
+// The hub's buttons take taps over their whole box, to the lower edge: the water on "bg1"
+// lies below them.
+TEST(Level3Views, TheHubButtonsTakeTapsOverTheirWholeBox) {
+  Level3 h;
+  for (int n = 1; n <= 15; ++n) {
+    rt::DisplayObject* b = h.obj("hit" + std::to_string(n));
+    ASSERT_NE(b, nullptr) << n;
+    const rt::Rect box = b->boundsOnStage();
+    for (double fx : {0.02, 0.5, 0.98}) {
+      for (double fy : {0.02, 0.5, 0.98}) {
+        rt::DisplayObject* at = h.rt->hitTest({box.x + fx * box.w, box.y + fy * box.h});
+        while (at && at != b) at = at->parent();
+        EXPECT_EQ(at, b) << "hit" << n << " at " << fx << ", " << fy;
+      }
+    }
+  }
+}
+
 TEST(Level3Bar, TheNextButtonIsLeftAsItWasOnPagesThreeAndFour) {
   roomtest::expectNextLeftOnPagesThreeAndFour<Level3>();
 }
