@@ -33,6 +33,12 @@ bool pressable(const Room& room, const std::string& name) {
 }
 
 namespace {
+bool pressable(const Room& room, const std::vector<std::string>& own, const std::string& name) {
+  return pressable(room, name) || std::find(own.begin(), own.end(), name) != own.end();
+}
+}  // namespace
+
+namespace {
 
 constexpr int kMaxDepth = 16;
 const rt::Rect kStage{0, 0, rt::Stage::kWidth, rt::Stage::kHeight};
@@ -174,17 +180,18 @@ struct Site {
   Frames frames;
 };
 
-void sites(const Room& room, const rt::Library& lib, const rt::Symbol& s, const std::string& path,
-           const rt::Placement* top, const Frames& frames, std::vector<Site>& out, int depth) {
+void sites(const Room& room, const std::vector<std::string>& own, const rt::Library& lib,
+           const rt::Symbol& s, const std::string& path, const rt::Placement* top,
+           const Frames& frames, std::vector<Site>& out, int depth) {
   for (const rt::Placement& p : s.children) {
     if (p.isText || p.name.empty()) continue;
     const std::string here = path.empty() ? p.name : path + "." + p.name;
     const rt::Placement* outer = top ? top : &p;
     Frames mine = frames;
     if (!path.empty() && p.first != 1) mine[path] = p.first;  // its holder shows its frame
-    if (pressable(room, p.name)) out.push_back({here, outer, mine});
+    if (pressable(room, own, p.name)) out.push_back({here, outer, mine});
     const rt::Symbol* c = lib.find(p.symbol);
-    if (c && depth < kMaxDepth) sites(room, lib, *c, here, outer, mine, out, depth + 1);
+    if (c && depth < kMaxDepth) sites(room, own, lib, *c, here, outer, mine, out, depth + 1);
   }
 }
 
@@ -196,7 +203,7 @@ void coveredControls(const Room& room, std::vector<std::string>& out) {
   if (!sym || !lib) return;
   const RoomNames& nm = room.config().names;
   std::vector<Site> found;
-  sites(room, *lib, *sym, "", nullptr, {}, found, 0);
+  sites(room, room.ownControls(), *lib, *sym, "", nullptr, {}, found, 0);
   // Views are checked as played: after the room's start has hidden what it hides.
   std::vector<std::string> hidden = room.config().hideEveryStart.get();
   for (const std::string& n : room.config().hideFirstStart.get()) hidden.push_back(n);

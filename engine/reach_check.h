@@ -13,9 +13,9 @@ class Room;
 // page buttons, pick-ups, use targets, hub hotspots and the panels' close buttons.
 bool pressable(const Room& room, const std::string& name);
 
-// For each pressable control of each view that something else taking taps covers in part,
-// one problem naming the control, what covers it and the views where it does. A page
-// button's own cover is meant to take its presses and is not counted.
+// For each pressable control (and each of the room's own controls) of each view that something else
+// taking taps covers in part, one problem naming the control, what covers it and the views where it
+// does. A page button's own cover is meant to take its presses and is not counted.
 void coveredControls(const Room& room, std::vector<std::string>& out);
 
 }  // namespace engine

@@ -64,6 +64,9 @@ class Room : public rt::Clip, public rt::Fields {
   // What a room itself finds wrong with its artwork (names it reads back that lie outside
   // its ranges, pieces its puzzles need); part of the load check.
   virtual std::vector<std::string> artworkProblems() const { return {}; }
+  // The names of the room's own pressable controls that no engine name tells (a view's
+  // use targets and hotspots of other names), for the load check's hit testing.
+  virtual std::vector<std::string> ownControls() const { return {}; }
   // The problems of one row of a room's own table, named `row`: terms of `when` that are
   // no condition or name no flag or placed clip, and `part` when the room places no such
   // part ("" for none).

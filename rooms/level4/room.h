@@ -126,6 +126,8 @@ class level4 : public engine::Room {
   // Names the code reads back that lie outside the room's ranges; the game does not load
   // with any of them.
   std::vector<std::string> artworkProblems() const override;
+  // The use targets and hotspots that the views wire (views.cpp).
+  std::vector<std::string> ownControls() const override;
   static std::vector<std::string> namesProblems(const rt::Library& lib);
 
  private:

@@ -274,6 +274,7 @@ class CoveredRoom : public engine::Room {
     c.panels = {};
     return c;
   }
+  std::vector<std::string> ownControls() const override { return {"lever"}; }
 };
 
 // Over a control's whole drawn box, not only at its centre, a tap must reach it: a child
@@ -295,6 +296,8 @@ TEST(Faults, TheLoadCheckReportsAControlPartlyUnderAnotherChild) {
         {"name": "lid", "box": [0, 0, 100, 10], "at": [0, 90], "frames": 2}]},
       {"name": "backbtn", "box": [0, 0, 80, 50], "at": [20, 20], "frames": ["bg1", "s2"]},
       {"name": "veil", "box": [0, 0, 10, 10], "at": [90, 60], "frames": "s2"},
+      {"name": "lever", "box": [0, 0, 100, 100], "at": [300, 300], "frames": "s2"},
+      {"name": "handle", "box": [0, 0, 10, 10], "at": [390, 390], "frames": "s2"},
       {"name": "panel_stop", "box": [0, 0, 1200, 600], "frames": "s2"},
       {"name": "next_inv", "box": [0, 0, 80, 80], "at": [1100, 610]},
       {"name": "next_hit", "box": [0, 0, 80, 80], "at": [1100, 610]}]}}})",
@@ -311,7 +314,8 @@ TEST(Faults, TheLoadCheckReportsAControlPartlyUnderAnotherChild) {
                          R"(control "hit1" lies partly under "water" on view "bg1")",
                          R"(control "hit2" lies partly under "water" on view "bg1")",
                          R"(control "box.hitobj1" lies partly under "box.lid" on view "bg1")",
-                         R"(control "backbtn" lies partly under "veil" on view "s2")"}));
+                         R"(control "backbtn" lies partly under "veil" on view "s2")",
+                         R"(control "lever" lies partly under "handle" on view "s2")"}));
 }
 
 }  // namespace
