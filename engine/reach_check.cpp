@@ -16,8 +16,9 @@
 
 namespace engine {
 
-bool pressable(const Room& room, const std::string& name) {
+bool pressable(const Room& room, const std::vector<std::string>& own, const std::string& name) {
   if (name.empty()) return false;
+  if (std::find(own.begin(), own.end(), name) != own.end()) return true;
   const RoomNames& nm = room.config().names;
   for (const std::string& n : {nm.backButton, nm.nextButton, nm.prevButton}) {
     if (name == n) return true;
@@ -31,12 +32,6 @@ bool pressable(const Room& room, const std::string& name) {
   }
   return false;
 }
-
-namespace {
-bool pressable(const Room& room, const std::vector<std::string>& own, const std::string& name) {
-  return pressable(room, name) || std::find(own.begin(), own.end(), name) != own.end();
-}
-}  // namespace
 
 namespace {
 

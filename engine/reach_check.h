@@ -9,11 +9,12 @@ namespace engine {
 
 class Room;
 
-// Whether a placed child is one of the controls the engine makes pressable: the back and
-// page buttons, pick-ups, use targets, hub hotspots and the panels' close buttons.
-bool pressable(const Room& room, const std::string& name);
+// Whether a placed child is a pressable control: one the engine makes pressable (the back
+// and page buttons, pick-ups, use targets, hub hotspots and the panels' close buttons) or
+// one of the room's own controls `own` (Room::ownControls).
+bool pressable(const Room& room, const std::vector<std::string>& own, const std::string& name);
 
-// For each pressable control (and each of the room's own controls) of each view that something else
+// For each pressable control of each view that something else
 // taking taps covers in part, one problem naming the control, what covers it and the views where it
 // does. A page button's own cover is meant to take its presses and is not counted.
 void coveredControls(const Room& room, std::vector<std::string>& out);

@@ -246,6 +246,7 @@ void controlsUnder(const Room& room, const std::vector<KeepClear>& keepClear,
   const rt::Symbol* sym = room.symbol();
   const rt::Library* lib = room.library();
   if (!sym || !lib || keepClear.empty()) return;
+  const std::vector<std::string> own = room.ownControls();
   std::function<void(const rt::Symbol&, const Place&, const std::string&, int)> walk;
   walk = [&](const rt::Symbol& s, const Place& at, const std::string& path, int depth) {
     for (const rt::Placement& p : s.children) {
@@ -253,7 +254,7 @@ void controlsUnder(const Room& room, const std::vector<KeepClear>& keepClear,
       const rt::Symbol* c = lib->find(p.symbol);
       if (!c) continue;
       const std::string here = path.empty() ? p.name : path + "." + p.name;
-      if (pressable(room, p.name)) {
+      if (pressable(room, own, p.name)) {
         rt::Rect box;
         if (drawnBox(*lib, *c, at.inner(p), box, 0)) {
           for (const KeepClear& k : keepClear) {
