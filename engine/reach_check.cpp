@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <unordered_map>
 
 #include "engine/room.h"
 #include "runtime/artwork.h"
@@ -46,7 +47,11 @@ struct Drawn {
   const rt::Symbol* sym = nullptr;      // nullptr: a text field
   double x = 0, y = 0, sx = 1, sy = 1;  // local to stage: x + sx * lx
   int frame = 1;
+  int order = 0, end = 0;  // its place in depth order, and the place after its subtree
   std::vector<Drawn> kids;
+
+  // Whether `d` is this child or lies below it.
+  bool holds(const Drawn& d) const { return d.order >= order && d.order < end; }
 
   rt::Point local(rt::Point p) const { return {(p.x - x) / sx, (p.y - y) / sy}; }
   rt::Rect onStage(const rt::Rect& r) const {
@@ -89,11 +94,25 @@ struct Drawn {
 
 using Frames = std::map<std::string, int>;  // clip path -> frame it shows (default 1)
 
+// The symbols that placements create, looked up once for all the views.
+class Symbols {
+ public:
+  explicit Symbols(const rt::Library& lib) : lib_(lib) {}
+  const rt::Symbol* of(const rt::Placement& p) {
+    auto [it, fresh] = cache_.try_emplace(&p, nullptr);
+    if (fresh) it->second = lib_.find(p.symbol);
+    return it->second;
+  }
+
+ private:
+  const rt::Library& lib_;
+  std::unordered_map<const rt::Placement*, const rt::Symbol*> cache_;
+};
+
 // The children of `s` on `frame`, below `at`; `hidden` names the room's children that its
 // start hides.
-void build(const rt::Library& lib, const rt::Symbol& s, int frame, const Drawn& at,
-           const Frames& frames, const std::vector<std::string>& hidden, std::vector<Drawn>& out,
-           int depth) {
+void build(Symbols& lib, const rt::Symbol& s, int frame, const Drawn& at, const Frames& frames,
+           const std::vector<std::string>& hidden, std::vector<Drawn>& out, int& order, int depth) {
   for (std::size_t i = 0; i < s.children.size(); ++i) {
     const rt::Placement& p = s.children[i];
     if (frame < p.first || frame > p.last || !p.visible) continue;  // hidden: takes no taps
@@ -107,13 +126,16 @@ void build(const rt::Library& lib, const rt::Symbol& s, int frame, const Drawn& 
     d.sx = at.sx * p.scaleX;
     d.sy = at.sy * p.scaleY;
     if (d.sx == 0 || d.sy == 0) continue;  // squashed to nothing
+    d.order = order++;
     if (!p.isText) {
-      d.sym = lib.find(p.symbol);
+      d.sym = lib.of(p);
       if (!d.sym) continue;
       auto f = frames.find(d.path);
       d.frame = f == frames.end() ? 1 : f->second;
-      if (depth < kMaxDepth) build(lib, *d.sym, d.frame, d, frames, hidden, d.kids, depth + 1);
+      if (depth < kMaxDepth)
+        build(lib, *d.sym, d.frame, d, frames, hidden, d.kids, order, depth + 1);
     }
+    d.end = order;
     out.push_back(std::move(d));
   }
 }
@@ -144,10 +166,6 @@ const Drawn* findPath(const std::vector<Drawn>& nodes, const std::string& path) 
     if (path.compare(0, d.path.size() + 1, d.path + ".") == 0) return findPath(d.kids, path);
   }
   return nullptr;
-}
-
-bool within(const Drawn& d, const std::string& path) {
-  return d.path == path || d.path.compare(0, path.size() + 1, path + ".") == 0;
 }
 
 // The stage box of everything below `d` (itself included) that takes taps.
@@ -203,6 +221,7 @@ void coveredControls(const Room& room, std::vector<std::string>& out) {
   std::vector<std::string> hidden = room.config().hideEveryStart.get();
   for (const std::string& n : room.config().hideFirstStart.get()) hidden.push_back(n);
 
+  Symbols symbols(*lib);
   std::map<std::string, std::vector<Drawn>> scenes;  // by view frame and holders' frames
   auto scene = [&](int frame, const Frames& frames) -> const std::vector<Drawn>& {
     std::string key = std::to_string(frame);
@@ -210,7 +229,8 @@ void coveredControls(const Room& room, std::vector<std::string>& out) {
     auto it = scenes.find(key);
     if (it != scenes.end()) return it->second;
     std::vector<Drawn>& top = scenes[key];
-    build(*lib, *sym, frame, Drawn{}, frames, hidden, top, 0);
+    int order = 0;
+    build(symbols, *sym, frame, Drawn{}, frames, hidden, top, order, 0);
     return top;
   };
   // The taps a page button's own cover takes are meant to be its.
@@ -238,8 +258,9 @@ void coveredControls(const Room& room, std::vector<std::string>& out) {
       std::function<void(const std::vector<Drawn>&)> look = [&](const std::vector<Drawn>& ns) {
         for (const Drawn& d : ns) {
           if (!by.empty()) return;
-          if (within(d, site.path)) continue;
+          if (d.end <= control->order || control->holds(d)) continue;  // below it, or its own
           look(d.kids);
+          if (d.order < control->order) continue;  // holding it: drawn under its children
           rt::Rect own, part;
           if (!d.ownBox(own) || !intersect(own, box, part)) continue;
           const int nx = std::clamp(static_cast<int>(std::ceil(part.w / 6)), 1, 8);
@@ -249,7 +270,7 @@ void coveredControls(const Room& room, std::vector<std::string>& out) {
               const rt::Point p{part.x + (i + 0.5) * part.w / nx, part.y + (j + 0.5) * part.h / ny};
               if (!hit(*control, p)) continue;  // not on the control itself
               const Drawn* h = hit(top, p);
-              if (h && !within(*h, site.path) && !ownCover(site.path, h->path)) by = h->path;
+              if (h && !control->holds(*h) && !ownCover(site.path, h->path)) by = h->path;
             }
           }
         }
