@@ -148,6 +148,24 @@ TEST(Faults, ASuccessLandingOnTheViewShownEntersItAgain) {
   EXPECT_EQ(h.label(), "bg1");
 }
 
+// An entry that moves the room to its own view enters it once more, not without end.
+TEST(Faults, AnEntryMovingTheRoomToItsOwnViewEntersItOnceMore) {
+  Harness h{"selfmove", [](rt::ClassRegistry& reg) {
+              auto room = reg.define<FixtureRoom>("selfmove");
+              bindViews(room);
+              room.script("s3", std::function<void(FixtureRoom&)>([](FixtureRoom& r) {
+                            r.s3();
+                            r.goView("s3");
+                          }));
+            }};
+  h.started();
+  h.go("s3");
+  EXPECT_EQ(h.label(), "s3");
+  EXPECT_EQ(h.room->backStack(), (std::vector<std::string>{"bg1", "bg1"}));
+  h.go("s3");  // a later move to the view shown enters it once more, and stops there
+  EXPECT_EQ(h.room->backStack().size(), 3u);
+}
+
 TEST(Faults, ARuleWithoutAClipOnATargetOnTheRoomsTimelineMovesTheTarget) {
   engine::RoomConfig c = configA();
   c.rules = {R::at(12, 8).serves("use8").shows(2)};
