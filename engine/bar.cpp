@@ -1,4 +1,6 @@
 // The inventory bar: pick-up, slots, compaction and paging.
+#include <algorithm>
+
 #include "engine/room.h"
 
 namespace engine {
@@ -140,7 +142,7 @@ void Room::move_inv() {
       }
     }
     const int p = scount1_;
-    if (p >= 0 && p < cfg_.nextFlags) {
+    if (p >= 0 && p < followedPages()) {
       int first = ps * p + ps + 1;
       bool s = inSlots(first) && free_[first] == 1 && objId_[first] != 0;
       bool f = inVar_[p + 1];
@@ -168,6 +170,11 @@ void Room::move_inv() {
       objId_[k + 1] = 0;
     }
   }
+}
+
+int Room::followedPages() const {
+  const int n = cfg_.nextFollowedPages > 0 ? cfg_.nextFollowedPages : cfg_.nextFlags.get();
+  return std::min(n, cfg_.nextFlags.get());
 }
 
 void Room::checkout() {
@@ -243,7 +250,7 @@ void Room::moveprev() {
   scount3_ = ps * (p - 1);
   setPrev(p >= 2, cfg_.disabledAlpha);
   const int q = p - 1;
-  if (q + 1 <= cfg_.nextFlags) setNext(inVar_[q + 1], cfg_.disabledAlpha);
+  if (q < followedPages()) setNext(inVar_[q + 1], cfg_.disabledAlpha);
   // Slots from scount2_ on go to home k - scount3_; slots below stay parked.
   for (int k = cfg_.slots; k >= scount2_; --k) placeSlot(k, homeOr(k, k - scount3_));
   scount1_ = p - 1;

@@ -73,7 +73,7 @@ void Room::useOn(int target, rt::DisplayObject* targetObj, const std::string& pr
   const int item = selected_;
   if (cfg_.clearFixEachTry) fix_ = false;
   if (const UseRule* rule = findRule(item, target, prefix)) {
-    fix_ = true;
+    if (!cfg_.fixNeverSet) fix_ = true;
     // The rule lives in the configuration, which outlives anything the rule moves.
     applyRule(*rule, targetObj);
     const MultiUse* m = multiUse(item);

@@ -124,7 +124,19 @@ rt::DisplayObject* Room::part(const std::string& name) const {
 
 void Room::goView(const std::string& label) {
   if (label.empty() || !hasLabel(label)) return;
-  gotoAndStop(label);
+  if (label != currentLabel()) {
+    gotoAndStop(label);
+    return;
+  }
+  // The view shown already (a late success landing on the view the player went back to):
+  // showing its frame again would run nothing, so it is entered anew, its own instances
+  // made afresh and restored from the flags as they are now. An entry that moves the room
+  // to its own view stops there.
+  if (reentering_) return;
+  reentering_ = true;
+  std::shared_ptr<rt::DisplayObject> keep = shared_from_this();  // the entry may end the room
+  reenterFrame();
+  reentering_ = false;
 }
 
 void Room::enterHub(const std::string& label) {
@@ -134,10 +146,14 @@ void Room::enterHub(const std::string& label) {
     if (cfg_.startDelayMs > 0) {
       delay(cfg_.startDelayMs, [this] { startGame(); });
     }
-    if (auto* b = part(nm.nextButton))
+    if (auto* b = part(nm.nextButton)) {
+      b->hand = true;
       b->on(rt::Ev::Down, "movenext_inv", [this](auto&) { movenext(); });
-    if (auto* b = part(nm.prevButton))
+    }
+    if (auto* b = part(nm.prevButton)) {
+      b->hand = true;
       b->on(rt::Ev::Down, "moveprev_inv", [this](auto&) { moveprev(); });
+    }
     if (cfg_.startDelayMs <= 0) startGame();
   }
   // Every hotspot named by a table serving this view, whatever its number: a number
@@ -160,6 +176,7 @@ void Room::enterView(const std::string& parent) {
   stop();
   backArray_.push_back(parent);
   if (auto* b = part(cfg_.names.backButton)) {
+    b->hand = true;
     b->on(rt::Ev::Down, cfg_.names.backfun, [this](rt::PointerEvent& e) { backfun(e); });
   }
 }

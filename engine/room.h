@@ -58,11 +58,15 @@ class Room : public rt::Clip, public rt::Fields {
   // --- Load check ---
   // Everything wrong with the room as loaded: configuration fields it left unset, names
   // in its tables that are not its flags (by table row), hub tables naming missing views
-  // or hotspots without an entry, and pressable controls lying under a shell control.
+  // or hotspots without an entry, pressable controls lying under a shell control, and
+  // pressable controls that something else taking taps covers in part on a view.
   std::vector<std::string> loadProblems(const std::vector<KeepClear>& keepClear = {}) const;
   // What a room itself finds wrong with its artwork (names it reads back that lie outside
   // its ranges, pieces its puzzles need); part of the load check.
   virtual std::vector<std::string> artworkProblems() const { return {}; }
+  // The names of the room's own pressable controls that no engine name tells (a view's
+  // use targets and hotspots of other names), for the load check's hit testing.
+  virtual std::vector<std::string> ownControls() const { return {}; }
   // The problems of one row of a room's own table, named `row`: terms of `when` that are
   // no condition or name no flag or placed clip, and `part` when the room places no such
   // part ("" for none).
@@ -76,10 +80,11 @@ class Room : public rt::Clip, public rt::Fields {
   // The first steps of a close-up view's entry: push the fixed parent, wire back.
   void enterView(const std::string& parent);
   void currentbg(const std::string& label);
-  void backfun(rt::PointerEvent& e);
+  virtual void backfun(rt::PointerEvent& e);
   void hitfun(rt::PointerEvent& e) { hubTap(0, e); }
   void hitjfun(rt::PointerEvent& e) { hubTap(1, e); }
   void hubTap(std::size_t table, rt::PointerEvent& e);
+  // Moves the room to a view; a move to the view shown enters it again.
   void goView(const std::string& label);
 
   // --- Start and end ---
@@ -199,6 +204,8 @@ class Room : public rt::Clip, public rt::Fields {
   void setPrev(bool enabled, double alpha) {
     setButton(cfg_.names.prevButton, cfg_.names.prevCover, enabled, alpha);
   }
+  // Pages 0 .. n - 1 on which the next button follows the bar.
+  int followedPages() const;
   void layoutFrom(int first, int shift);
   // Puts slot k, and the item it holds, at a point of the bar.
   void placeSlot(int k, rt::Point at);
@@ -228,6 +235,7 @@ class Room : public rt::Clip, public rt::Fields {
   int str1_ = 0;
   std::string prefix_;
   bool finished_ = false;
+  bool reentering_ = false;  // a view's entry runs again
   std::vector<int> free_, objId_, id_, refid_;
   std::vector<bool> consumed_;
   int openPanel_ = 0;

@@ -1,9 +1,11 @@
 // The room's conditions and its load check: unset configuration, unknown names in the
-// tables, hub tables against the artwork, and controls lying under the shell's controls.
+// tables, hub tables against the artwork, controls lying under the shell's controls, and
+// controls that something else taking taps covers in part (reach_check.cpp).
 #include <algorithm>
 #include <functional>
 
 #include "engine/condition.h"
+#include "engine/reach_check.h"
 #include "engine/room.h"
 #include "runtime/artwork.h"
 
@@ -219,23 +221,6 @@ void hubTables(const Room& room, std::vector<std::string>& out) {
   }
 }
 
-// Whether a placed child is one of the controls the engine makes pressable.
-bool pressable(const Room& room, const std::string& name) {
-  if (name.empty()) return false;
-  const RoomNames& nm = room.config().names;
-  for (const std::string& n : {nm.backButton, nm.nextButton, nm.prevButton}) {
-    if (name == n) return true;
-  }
-  if (Room::numberAfter(name, nm.pickup) > 0 || room.targetOf(name).second > 0) return true;
-  for (const HubTable& hub : room.config().hubs) {
-    if (Room::numberAfter(name, hub.prefix) > 0) return true;
-  }
-  for (const PanelSpec& p : room.config().panels) {
-    if (name == p.close.get() && !name.empty()) return true;
-  }
-  return false;
-}
-
 struct Place {
   double x = 0, y = 0, sx = 1, sy = 1;
   rt::Rect map(const rt::Rect& r) const { return {x + r.x * sx, y + r.y * sy, r.w * sx, r.h * sy}; }
@@ -275,6 +260,7 @@ void controlsUnder(const Room& room, const std::vector<KeepClear>& keepClear,
   const rt::Symbol* sym = room.symbol();
   const rt::Library* lib = room.library();
   if (!sym || !lib || keepClear.empty()) return;
+  const std::vector<std::string> own = room.ownControls();
   std::function<void(const rt::Symbol&, const Place&, const std::string&, int)> walk;
   walk = [&](const rt::Symbol& s, const Place& at, const std::string& path, int depth) {
     for (const rt::Placement& p : s.children) {
@@ -282,7 +268,7 @@ void controlsUnder(const Room& room, const std::vector<KeepClear>& keepClear,
       const rt::Symbol* c = lib->find(p.symbol);
       if (!c) continue;
       const std::string here = path.empty() ? p.name : path + "." + p.name;
-      if (pressable(room, p.name)) {
+      if (pressable(room, own, p.name)) {
         rt::Rect box;
         if (drawnBox(*lib, *c, at.inner(p), box, 0)) {
           for (const KeepClear& k : keepClear) {
@@ -307,6 +293,7 @@ std::vector<std::string> Room::loadProblems(const std::vector<KeepClear>& keepCl
   tableNames(*this, out);
   hubTables(*this, out);
   controlsUnder(*this, keepClear, out);
+  coveredControls(*this, out);
   for (std::string& p : artworkProblems()) out.push_back(std::move(p));
   return out;
 }

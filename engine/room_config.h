@@ -217,6 +217,10 @@ struct RoomConfig {
   Required<int> pages;         // page indices 0 .. pages - 1
   Required<int> nextFlags;     // inVar1 .. inVar<nextFlags>: next button of pages 0 ..
   Required<int> lastNextPage;  // highest page on whose arrival movenext_inv may enable next
+  // Pages 0 .. n - 1 on which the next button follows the bar: move_inv brings it up to
+  // date there and moveprev_inv sets it on arriving there; elsewhere it is left as it was.
+  // 0: every page with a next flag (0 .. nextFlags - 1).
+  int nextFollowedPages = 0;
   Required<rt::Point> parkedSlot;
   Required<double> disabledAlpha;
   Required<double> disabledAlphaOnNext;  // next button disabled on arrival at page 2 and on
@@ -245,6 +249,7 @@ struct RoomConfig {
 
   // Item use.
   bool clearFixEachTry = false;
+  bool fixNeverSet = false;    // no rule sets `fix`: every target tap ends with stagefix(false)
   bool sweepAfterUse = false;  // run moveinventory after every target tap
   bool missRestoresAlpha = false;
   std::vector<UseRule> rules;

@@ -73,6 +73,7 @@ void Room::openPanelOf(std::size_t k) {
     moveTo(panel, p.open->x, p.open->y, p.moveMs);
     if (auto* c = p.close->empty() ? nullptr : panel->find(p.close)) {
       std::string key = p.handler.empty() ? "close" + std::to_string(k + 1) + "func" : p.handler;
+      c->hand = true;
       c->on(p.closeOn, key, [this, k](rt::PointerEvent&) { closePanel(k); });
     }
   }

@@ -32,10 +32,20 @@ const std::vector<RoomEntry>& entries() {
   return kRooms;
 }
 
-// The shell's controls that room controls must keep clear of: where the shell's artwork
-// places them on its game screen, which holds the room at the stage's origin.
+}  // namespace
+
+// The advert banner the shell shows for the whole run: 320 x 50 stage units at the bottom
+// centre, so it scales with the stage; it takes every tap on it.
+constexpr double kBannerW = 320, kBannerH = 50;
+
+// The shell's controls that room controls must keep clear of: the advert banner, and where
+// the shell's artwork places its own controls on its game screen, which holds the room at
+// the stage's origin.
 std::vector<engine::KeepClear> shellControls(const rt::Library& lib) {
   std::vector<engine::KeepClear> out;
+  out.push_back(
+      {"advert banner",
+       {(rt::Stage::kWidth - kBannerW) / 2, rt::Stage::kHeight - kBannerH, kBannerW, kBannerH}});
   const rt::Symbol* shell = lib.symbolOfClass("Mainclass");
   if (!shell) return out;
   for (const rt::Placement& p : shell->children) {
@@ -52,8 +62,6 @@ std::vector<engine::KeepClear> shellControls(const rt::Library& lib) {
   }
   return out;
 }
-
-}  // namespace
 
 void registerRooms(rt::ClassRegistry& classes) {
   for (const RoomEntry& e : entries()) e.registerClasses(classes);

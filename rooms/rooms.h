@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/room.h"
 #include "runtime/registry.h"
 #include "runtime/runtime.h"
 
@@ -24,5 +25,9 @@ std::map<std::string, std::string> roomArtwork();
 // Builds the room once, off the stage, and runs its load check against the shell's controls;
 // throws rt::LoadError naming the room and every problem found.
 void checkRoom(rt::Runtime& rt, const std::string& className);
+
+// The shell's controls that room controls must keep clear of, on the stage: the advert
+// banner and the controls the shell's artwork places on its game screen.
+std::vector<engine::KeepClear> shellControls(const rt::Library& lib);
 
 }  // namespace rooms

@@ -62,24 +62,37 @@ void Clip::showFrame(int frame, bool play) {
   if (!symbol_ || ended()) return;
   frame = std::clamp(frame, 1, symbol_->frames);
   if (frame == frame_) return;  // showing the frame already shown runs nothing
+  changeFrame(frame, false);
+}
+
+void Clip::reenterFrame() {
+  if (!symbol_ || ended()) return;
+  changeFrame(frame_, true);
+}
+
+void Clip::changeFrame(int frame, bool again) {
   auto self = shared_from_this();
   const std::uint64_t mine = ++changes_;
   frame_ = frame;
   const auto& pls = symbol_->children;
   auto inSpan = [frame](const Placement& pl) { return frame >= pl.first && frame <= pl.last; };
+  // Entered again, the frame's own children (placed on it alone) leave and come back.
+  auto leaves = [&](const Placement& pl) {
+    return !inSpan(pl) || (again && pl.first == frame && pl.last == frame);
+  };
 
   // 1. Children whose span the new frame leaves come off the list in one pass, then are
   // discarded; a placement left behind may be filled again when its span is re-entered.
   std::vector<std::shared_ptr<DisplayObject>> leaving;
   std::erase_if(children_, [&](const std::shared_ptr<DisplayObject>& c) {
-    if (c->placementIndex < 0 || inSpan(pls[static_cast<std::size_t>(c->placementIndex)]))
+    if (c->placementIndex < 0 || !leaves(pls[static_cast<std::size_t>(c->placementIndex)]))
       return false;
     c->parent_ = nullptr;
     leaving.push_back(c);
     return true;
   });
   for (std::size_t i = 0; i < pls.size(); ++i) {
-    if (!inSpan(pls[i])) placed_[i] = 0;
+    if (leaves(pls[i])) placed_[i] = 0;
   }
   for (auto& c : leaving) c->endTree();
   leaving.clear();

@@ -208,6 +208,10 @@ class Clip : public DisplayObject {
   std::string currentLabel() const;
   bool playing() const { return playing_; }
   bool hasLabel(const std::string& label) const { return symbol_ && symbol_->frameOf(label); }
+  // Enters the frame shown once more (showing it again runs nothing): the children placed
+  // on that frame alone are made afresh and entered, then the frame's script runs again;
+  // children whose span reaches other frames stay as they are.
+  void reenterFrame();
 
   const Symbol* symbol() const { return symbol_; }
   const Library* library() const { return library_; }
@@ -228,6 +232,8 @@ class Clip : public DisplayObject {
  private:
   friend class Runtime;
   void showFrame(int frame, bool play);
+  // Moves to `frame` (or, `again`, enters the frame shown anew) and runs its scripts.
+  void changeFrame(int frame, bool again);
   void buildFrame();  // creates the children of the current frame, runs no script
   void enter();       // runs frame-1 scripts of the subtree: children first, then this
   // Enters the new timeline children in the order they were queued (depth order); stops

@@ -69,6 +69,11 @@ constexpr engine::NumberedName kNumbered[] = {
 
 }  // namespace
 
+std::vector<std::string> level3::ownControls() const {
+  return {"boat_hit1",  "key_hit",      "knife_hit", "boat_hitt", "rod_hit", "pipet_hit",
+          "cotton_hit", "greenbtn_hit", "hand_hit",  "door_hit",  "pz_hit2"};
+}
+
 std::vector<std::string> level3::artworkProblems() const {
   return library() ? namesProblems(*library()) : std::vector<std::string>{};
 }

@@ -85,6 +85,8 @@ class level3 : public engine::Room {
   // Names the code reads back that lie outside the room's ranges, and puzzle pieces that
   // are missing, each naming its clip; the game does not load with any of them.
   std::vector<std::string> artworkProblems() const override;
+  // The use targets and hotspots on the room's timeline.
+  std::vector<std::string> ownControls() const override;
   static std::vector<std::string> namesProblems(const rt::Library& lib);
 
  private:

@@ -253,7 +253,8 @@ engine::RoomConfig level3Config() {
   c.takenFlags = 36;
   c.servedFlags = 28;
   engine::useEngineBar(c);
-  c.nextFlags = 5;  // inVar1 .. inVar5: one next-button flag more than the engine's bar
+  c.nextFlags = 5;          // inVar1 .. inVar5: one next-button flag more than the engine's bar
+  c.nextFollowedPages = 3;  // on pages 3 and 4 the next button is left as it was
   c.startView = "bg1";
   c.startDelayMs = 0;
   c.hideEveryStart = {};
@@ -272,6 +273,7 @@ engine::RoomConfig level3Config() {
   c.itemGlow = rt::Glow{{255, 255, 255, 255}, 1, 5, 5, 4, 4, false, false};
   c.slotGlow = rt::Glow{{255, 255, 255, 255}, 1, 7, 7, 5, 5, false, false};
   c.clearFixEachTry = true;
+  c.fixNeverSet = true;
   c.sweepAfterUse = false;
   c.missRestoresAlpha = false;
   c.rules = useRules();

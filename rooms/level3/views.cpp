@@ -50,8 +50,9 @@ void opaqueIf(level3& r, bool cond, const std::string& path) {
   if (auto* o = r.part(path)) o->alpha = 1;
 }
 
-// A close-up view: its fixed parent on the back stack, the back button.
+// A close-up view: the back button shown, its fixed parent on the back stack.
 void closeUp(level3& r, const std::string& parent) {
+  r.currentbg(r.currentLabel());
   r.enterView(parent);
 }
 
@@ -68,6 +69,7 @@ void level3::oneOff(const std::string& hotspot, const std::string& label) {
 }
 
 void level3::bg1() {
+  currentbg("bg1");
   enterHub("bg1");
   for (int n : {2, 4, 7, 22, 27}) {
     hideIf(*this, flags().test("temp", n), "stobj" + std::to_string(n));

@@ -111,6 +111,11 @@ void level4::funn() {
   engine::show(*this, "box_mc", 13);
 }
 
+void level4::backfun(rt::PointerEvent& e) {
+  if (auto* b = part(config().names.backButton)) b->alpha = 1;
+  Room::backfun(e);
+}
+
 void level4::oneOff(const std::string& hotspot, const std::string& label, bool hides,
                     const std::string& handler) {
   rt::DisplayObject* o = part(hotspot);

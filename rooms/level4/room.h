@@ -71,6 +71,9 @@ class level4 : public engine::Room {
   // Both chain hotspots of the box machine pressed: the machine moves on.
   void funn();
 
+  // Back: the button made fully opaque, then the engine's step back.
+  void backfun(rt::PointerEvent& e) override;
+
   // --- Views (views.cpp): one entry function per view label ---
   void bg1();
   void z1();
@@ -123,6 +126,8 @@ class level4 : public engine::Room {
   // Names the code reads back that lie outside the room's ranges; the game does not load
   // with any of them.
   std::vector<std::string> artworkProblems() const override;
+  // The use targets and hotspots that the views wire (views.cpp).
+  std::vector<std::string> ownControls() const override;
   static std::vector<std::string> namesProblems(const rt::Library& lib);
 
  private:

@@ -294,6 +294,7 @@ engine::RoomConfig level4Config() {
   c.pageSize = 5;
   c.pages = 5;
   c.nextFlags = 5;
+  c.nextFollowedPages = 3;  // on pages 3 and 4 the next button is left as it was
   c.lastNextPage = 3;
   c.parkedSlot = {0.45, -428.6};
   c.disabledAlpha = 0.5;
@@ -316,6 +317,7 @@ engine::RoomConfig level4Config() {
   c.itemGlow = rt::Glow{{255, 255, 255, 255}, 1, 5, 5, 4, 4, false, false};
   c.slotGlow = rt::Glow{{255, 255, 255, 255}, 1, 7, 7, 5, 5, false, false};
   c.clearFixEachTry = true;
+  c.fixNeverSet = true;
   c.sweepAfterUse = false;
   c.missRestoresAlpha = false;
   c.rules = useRules();

@@ -260,6 +260,15 @@ std::vector<std::string> level4::restoreProblems(const std::string& table,
   return out;
 }
 
+std::vector<std::string> level4::ownControls() const {
+  std::vector<std::string> out;
+  for (const auto& [label, v] : closeUps()) {
+    for (const char* t : v.targets) out.emplace_back(t);
+    for (const OneOff& o : v.oneOffs) out.emplace_back(o.hotspot);
+  }
+  return out;
+}
+
 std::vector<std::string> level4::viewTableProblems() const {
   std::vector<std::string> out;
   auto add = [&out](std::vector<std::string> more) {

@@ -97,6 +97,22 @@ TEST(Bar, NextButtonFollowsTheFirstSlotOfTheNextPage) {
   EXPECT_EQ(next->alpha, 1);
 }
 
+// The next button follows the bar on page 3 by default; a room that follows it on pages 0
+// to 2 only leaves it there.
+TEST(Bar, TheNextButtonIsFollowedOnlyOnTheRoomsPages) {
+  for (int followed : {0, 3}) {
+    engine::RoomConfig c = configA();
+    c.nextFollowedPages = followed;
+    Harness h{c};
+    h.started();
+    give(*h.room, 1, 16);
+    for (int i = 0; i < 3; ++i) h.tap("next_inv");
+    ASSERT_EQ(h.room->page(), 3);
+    give(*h.room, 17, 21);  // slot 21, the first of page 4
+    EXPECT_EQ(h.obj("next_hit")->visible, followed == 3) << followed;
+  }
+}
+
 TEST(Bar, PagesBackAndForthRestoreTheSameLayout) {
   Harness h;
   h.started();

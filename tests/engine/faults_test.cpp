@@ -120,6 +120,52 @@ TEST(Faults, APuzzleSuccessAndAGroupEffectOwnedByTheRoomOutliveTheirView) {
   EXPECT_EQ(h.room->flags().getInt("groupFired"), 1);
 }
 
+// A lock whose success, owned by the room, opens the door of "s2" and leads there.
+class LockToTheDoor : public RoomOwnedLock {
+ protected:
+  void effect(engine::Room& room) override {
+    room.flags().set("use2", true);
+    room.goView("s2");
+  }
+};
+
+TEST(Faults, ASuccessLandingOnTheViewShownEntersItAgain) {
+  Harness h{"fixture2", [](rt::ClassRegistry& reg) { reg.define<LockToTheDoor>("FxLock"); }};
+  h.started();
+  h.tap("hit2");
+  h.wait(300);
+  for (int k = 1; k <= 3; ++k) {
+    for (int i = 0; i < k; ++i) h.tap("lock.z" + std::to_string(k));
+  }
+  h.tap("backbtn");
+  h.tap("hit1");  // on the door's view within the success delay
+  ASSERT_EQ(h.obj("door")->asClip()->currentFrame(), 1);
+  h.wait(500);
+  EXPECT_EQ(h.label(), "s2");
+  EXPECT_EQ(h.obj("door")->asClip()->currentFrame(), 2) << "the view's entry ran again";
+  EXPECT_EQ(h.room->backStack(), (std::vector<std::string>{"bg1", "bg1"}));
+  h.tap("backbtn");
+  EXPECT_EQ(h.label(), "bg1");
+}
+
+// An entry that moves the room to its own view enters it once more, not without end.
+TEST(Faults, AnEntryMovingTheRoomToItsOwnViewEntersItOnceMore) {
+  Harness h{"selfmove", [](rt::ClassRegistry& reg) {
+              auto room = reg.define<FixtureRoom>("selfmove");
+              bindViews(room);
+              room.script("s3", std::function<void(FixtureRoom&)>([](FixtureRoom& r) {
+                            r.s3();
+                            r.goView("s3");
+                          }));
+            }};
+  h.started();
+  h.go("s3");
+  EXPECT_EQ(h.label(), "s3");
+  EXPECT_EQ(h.room->backStack(), (std::vector<std::string>{"bg1", "bg1"}));
+  h.go("s3");  // a later move to the view shown enters it once more, and stops there
+  EXPECT_EQ(h.room->backStack().size(), 3u);
+}
+
 TEST(Faults, ARuleWithoutAClipOnATargetOnTheRoomsTimelineMovesTheTarget) {
   engine::RoomConfig c = configA();
   c.rules = {R::at(12, 8).serves("use8").shows(2)};
@@ -267,6 +313,64 @@ TEST(Faults, TheLoadCheckReportsAControlUnderAShellControl) {
   Harness b{"fixtureB"};
   EXPECT_EQ(b.room->loadProblems({{"options", {0, 500, 60, 40}}}),
             (std::vector<std::string>{"control \"back_btn\" lies under the shell's \"options\""}));
+  // The advert banner at the bottom centre lies over the previous page button.
+  EXPECT_EQ(
+      h.room->loadProblems({{"advert banner", {440, 650, 320, 50}}}),
+      (std::vector<std::string>{"control \"prev_inv\" lies under the shell's \"advert banner\""}));
+}
+
+// A room of the engine's configuration on artwork of the test's own.
+class CoveredRoom : public engine::Room {
+ public:
+  CoveredRoom() : Room(config()) {}
+  static engine::RoomConfig config() {
+    engine::RoomConfig c = configA();
+    c.rules = {};
+    c.panels = {};
+    return c;
+  }
+  std::vector<std::string> ownControls() const override { return {"lever"}; }
+};
+
+// Over a control's whole drawn box, not only at its centre, a tap must reach it: a child
+// taking taps over any part of it is a load error naming both and the views. Pictures
+// that take no taps, a page button's own cover and what the room's start hides are not.
+TEST(Faults, TheLoadCheckReportsAControlPartlyUnderAnotherChild) {
+  rt::FakeServices fakes{};
+  rt::Runtime rt(rt::makeFakeServices(&fakes));
+  rt.classes().define<CoveredRoom>("CoveredRoom");
+  rt.library().loadText(R"({"symbols": {"CoveredRoom": {"class": "CoveredRoom",
+    "labels": {"bg1": 2, "s2": 3}, "children": [
+      {"name": "hit1", "box": [0, 0, 150, 100], "at": [50, 100], "frames": "bg1"},
+      {"name": "hit2", "box": [0, 0, 150, 100], "at": [300, 100], "frames": "bg1"},
+      {"name": "picture", "at": [300, 100], "frames": "bg1",
+       "look": [{"rect": [0, 0, 150, 100], "hit": false}]},
+      {"name": "water", "box": [0, 0, 600, 30], "at": [0, 180], "frames": "bg1"},
+      {"name": "box", "at": [700, 100], "frames": "bg1", "childFrames": 2, "children": [
+        {"name": "hitobj1", "box": [0, 0, 100, 100], "frames": 2},
+        {"name": "lid", "box": [0, 0, 100, 10], "at": [0, 90], "frames": 2}]},
+      {"name": "backbtn", "box": [0, 0, 80, 50], "at": [20, 20], "frames": ["bg1", "s2"]},
+      {"name": "veil", "box": [0, 0, 10, 10], "at": [90, 60], "frames": "s2"},
+      {"name": "lever", "box": [0, 0, 100, 100], "at": [300, 300], "frames": "s2"},
+      {"name": "handle", "box": [0, 0, 10, 10], "at": [390, 390], "frames": "s2"},
+      {"name": "panel_stop", "box": [0, 0, 1200, 600], "frames": "s2"},
+      {"name": "next_inv", "box": [0, 0, 80, 80], "at": [1100, 610]},
+      {"name": "next_hit", "box": [0, 0, 80, 80], "at": [1100, 610]}]}}})",
+                        "covered.json");
+  rt.library().validate(rt.classes());
+  std::shared_ptr<rt::Clip> clip = rt.createClass("CoveredRoom");
+  auto* room = dynamic_cast<engine::Room*>(clip.get());
+  ASSERT_NE(room, nullptr);
+  std::vector<std::string> covered;
+  for (const std::string& p : room->loadProblems()) {
+    if (p.find("lies partly under") != std::string::npos) covered.push_back(p);
+  }
+  EXPECT_EQ(covered, (std::vector<std::string>{
+                         R"(control "hit1" lies partly under "water" on view "bg1")",
+                         R"(control "hit2" lies partly under "water" on view "bg1")",
+                         R"(control "box.hitobj1" lies partly under "box.lid" on view "bg1")",
+                         R"(control "backbtn" lies partly under "veil" on view "s2")",
+                         R"(control "lever" lies partly under "handle" on view "s2")"}));
 }
 
 }  // namespace

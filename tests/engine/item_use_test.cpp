@@ -158,6 +158,21 @@ TEST_F(UseFixture, FixStaysSetOnceARuleMatched) {
   EXPECT_EQ(h.room->selectedItem(), 0);
 }
 
+// A room whose rules never set fix: a rule that fires still ends with stagefix(false).
+TEST(UseRules, ARoomWhoseRulesNeverSetFixKeepsItFalse) {
+  engine::RoomConfig c = configA();
+  c.fixNeverSet = true;
+  Harness h{c};
+  h.started();
+  h.room->pickUp(1, nullptr);
+  h.tap("hit1");
+  h.tap("inventory.obj1");
+  h.tap("box.hitobj1");
+  EXPECT_TRUE(h.flag("use1"));
+  EXPECT_FALSE(h.room->matched());
+  EXPECT_EQ(h.room->selectedItem(), 0);
+}
+
 TEST_F(UseFixture, FreefunRemovesTheCardOnce) {
   h.room->pickUp(9, nullptr);
   EXPECT_FALSE(h.room->freefun("openlock", "fr1", 9)) << "the gate is closed";

@@ -141,6 +141,19 @@ TEST_F(Timeline, FrameChangeDiscardsThenCreatesThenRunsTheScript) {
                                             "script c"}));
 }
 
+TEST_F(Timeline, EnteringTheShownFrameAgainRemakesOnlyItsOwnChildren) {
+  counter->gotoAndStop(5);
+  rt::DisplayObject* always = counter->child("always");
+  probe("late")->state = 3;
+  gLog.clear();
+  counter->reenterFrame();
+  EXPECT_EQ(gLog, (std::vector<std::string>{"discard late", "create late", "script c"}));
+  EXPECT_EQ(probe("late")->state, 0);
+  EXPECT_EQ(counter->child("always"), always) << "a child spanning other frames stays";
+  EXPECT_EQ(counter->cRuns, 2);
+  EXPECT_EQ(counter->currentFrame(), 5);
+}
+
 TEST_F(Timeline, ChildrenKeepArtworkDepthBelowCodeAddedOnes) {
   auto extra = std::make_shared<rt::Clip>();
   extra->name = "extra";

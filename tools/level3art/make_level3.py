@@ -713,7 +713,7 @@ view("z35", place("puzzlec2", "L3DrawerLock", 420, 220))
 # --- Room-wide children, in depth order ----------------------------------------------------------
 
 last = VIEWS[-1][0]
-ROOM.append(k.back_button("back_btn", frames=["z1", last]))
+ROOM.append(k.back_button("back_btn", frames=["bg1", last]))
 ROOM.append({"name": "stop_panel", "at": [0, 0], "visible": False, "class": "L3Blocker",
              "look": [{"rect": [0, 0, 1200, VIEW_H], "fill": "#00000060"}]})
 slots = [k.bar_slot(j, 5 + (j - 1) * 86, 6, 80, 88) for j in range(1, 31)]

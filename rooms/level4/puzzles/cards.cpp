@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "rooms/level4/puzzles/arrive.h"
 #include "rooms/level4/room.h"
 #include "runtime/runtime.h"
 
@@ -57,7 +56,7 @@ void cardfn1(engine::Room& room) {
     // The room's own delay: it outlives the board's view.
     room.delay(100, [&room] {
       room.flags().set("a42", true);
-      arrive(room, "z23", &level4::z23);
+      room.goView("z23");
     });
   }
 }
@@ -113,7 +112,7 @@ bool puzzled2::piecesRight() const {
 }
 
 void puzzled2::effect(engine::Room& room) {
-  arrive(room, "z23", &level4::z23);
+  room.goView("z23");
   if (auto* s = room.shell()) s->interAdFun();
 }
 

@@ -1,6 +1,6 @@
 #include "rooms/level4/puzzles/letters.h"
 
-#include "rooms/level4/puzzles/arrive.h"
+#include "engine/room.h"
 
 namespace rooms::l4 {
 
@@ -27,7 +27,7 @@ puzzled1::puzzled1() : DialLock(lock(), engine::Dials{{0, 19, 3, 1, 18, 25}, 26,
 
 void puzzled1::effect(engine::Room& room) {
   room.moveinventory();
-  arrive(room, "z29", &level4::z29);
+  room.goView("z29");
   if (auto* s = room.shell()) s->interAdFun();
 }
 

@@ -108,6 +108,38 @@ TEST(Level3Leaves, TenPressesSolveAndTheLeavesStayArmed) {
   EXPECT_EQ(h.frame("draw_mc1.pzbox"), 0);  // the drawer is still shut without a44
 }
 
+// Back into the drawer's view within the 100 ms after the solving press: the success lands
+// on the view shown and enters it again, so the drawer shows what the success opened.
+TEST(Level3Late, ASuccessLandingOnTheDrawerViewShowsTheDrawerOpened) {
+  {
+    Level3 h;
+    h.give(32);
+    h.set({"a35"});
+    h.go("z35");
+    h.wait(10);
+    dial(h, "puzzlec2.c", {2, 3, 1, 4});
+    h.tap("back_btn");
+    ASSERT_EQ(h.view(), "z25");
+    h.wait(100);
+    EXPECT_TRUE(h.flag("a44"));
+    EXPECT_EQ(h.frame("draw_mc1"), 2);
+    EXPECT_FALSE(h.shown("pz_hit2")) << "the lock cannot be solved a second time";
+    EXPECT_EQ(h.shell->count("interAdFun"), 1);
+  }
+  {
+    Leaves h;
+    h.set({"a44"});
+    for (int k : {2, 2, 2, 4, 4, 4, 3, 3, 1, 5}) h.press(k);
+    h.tap("back_btn");
+    ASSERT_EQ(h.view(), "z25");
+    ASSERT_EQ(h.frame("draw_mc1.pzbox"), 2);
+    h.wait(100);
+    EXPECT_TRUE(h.flag("c2"));
+    EXPECT_EQ(h.frame("draw_mc1.pzbox"), 3);
+    EXPECT_FALSE(h.shown("draw_mc1.pz_hit3"));
+  }
+}
+
 TEST(Level3Leaves, WithoutTheFrameViewTheLeavesIgnorePresses) {
   Level3 h;
   h.set({"b17", "b18", "b19", "b20", "b21"});

@@ -1,5 +1,6 @@
 // Level 3's load check, use rules and their refusals, the removal sweep, the counted sticks,
 // selection and close-up panels.
+#include "../next_button.h"
 #include "harness.h"
 
 namespace level3test {
@@ -31,6 +32,43 @@ TEST(Level3Load, BadNamesInTheArtworkStopTheLoadNamingTheClip) {
   EXPECT_TRUE(has("puzzlec1.f9: no such piece"));
   EXPECT_TRUE(has("puzzlec1: piece f2 is missing"));
   EXPECT_TRUE(has("the puzzle puzzlec4 is missing"));
+}
+
+// The back button stands on every view: hidden on the hub "bg1" and shown on every other
+// view, again on the next entry after a clip hid it.
+TEST(Level3Views, TheBackButtonIsOnEveryViewHiddenOnTheHubOnly) {
+  Level3 h;
+  for (const auto& [label, frame] : h.room->symbol()->labels) {
+    h.go(label);
+    ASSERT_NE(h.obj("back_btn"), nullptr) << label;
+    EXPECT_EQ(h.shown("back_btn"), label != "bg1") << label;
+  }
+  h.go("z13");
+  h.obj("back_btn")->visible = false;  // as the tyre hides it while it is cut
+  h.go("z2");
+  EXPECT_TRUE(h.shown("back_btn"));
+}
+
+// The hub's buttons take taps over their whole box, to the lower edge: the water on "bg1"
+// lies below them.
+TEST(Level3Views, TheHubButtonsTakeTapsOverTheirWholeBox) {
+  Level3 h;
+  for (int n = 1; n <= 15; ++n) {
+    rt::DisplayObject* b = h.obj("hit" + std::to_string(n));
+    ASSERT_NE(b, nullptr) << n;
+    const rt::Rect box = b->boundsOnStage();
+    for (double fx : {0.02, 0.5, 0.98}) {
+      for (double fy : {0.02, 0.5, 0.98}) {
+        rt::DisplayObject* at = h.rt->hitTest({box.x + fx * box.w, box.y + fy * box.h});
+        while (at && at != b) at = at->parent();
+        EXPECT_EQ(at, b) << "hit" << n << " at " << fx << ", " << fy;
+      }
+    }
+  }
+}
+
+TEST(Level3Bar, TheNextButtonIsLeftAsItWasOnPagesThreeAndFour) {
+  roomtest::expectNextLeftOnPagesThreeAndFour<Level3>();
 }
 
 // An item that no rule takes here only ends the selection; nothing is served.
@@ -73,6 +111,7 @@ TEST(Level3Rules, ARuleServesItsTargetAndTheSweepRemovesTheItemOnce) {
   h.go("z8");
   h.use(23, "boat_hit1");
   EXPECT_TRUE(h.flag("b4"));
+  EXPECT_FALSE(h.flag("fix")) << "no rule sets fix";
   EXPECT_FALSE(h.shown("boat_hit1"));
   EXPECT_EQ(h.frame("boat_mc"), 2);
   EXPECT_FALSE(h.room->inBar(23));

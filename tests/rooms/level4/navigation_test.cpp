@@ -1,5 +1,6 @@
 // Level 4's load check and navigation: the hub table of both hubs, the one-off hotspots,
 // fixed parents on the back stack, the start on the first entry only, pick-ups.
+#include "../next_button.h"
 #include "harness.h"
 
 namespace level4test {
@@ -46,6 +47,23 @@ TEST(Level4Load, RestoreLinesNamingNothingOfTheRoomAreProblems) {
                                 R"(z46 restore[2]: condition "a17 ==" is not a condition term)",
                                 R"(z46 restore[3]: part "dor_mc" is not placed in the room)",
                                 R"(z46 restore[4]: part "ky_hitt" is not placed in the room)"}));
+}
+
+// The back button stands on every view: hidden on the hub "bg1" and shown on every other
+// view; a press on it makes it fully opaque before it steps back.
+TEST(Level4Navigation, TheBackButtonIsOnEveryViewHiddenOnTheHubOnly) {
+  Level4 h;
+  for (const auto& [label, frame] : h.room->symbol()->labels) {
+    h.go(label);
+    ASSERT_NE(h.obj("back_btn"), nullptr) << label;
+    EXPECT_EQ(h.shown("back_btn"), label != "bg1") << label;
+  }
+  h.go("bg1");
+  h.tap("hit6");
+  h.obj("back_btn")->alpha = 0.4;
+  h.tap("back_btn");
+  EXPECT_EQ(h.view(), "bg1");
+  EXPECT_EQ(h.obj("back_btn")->alpha, 1);
 }
 
 // Every hub hotspot opens its view, whose back button leads to the hub again.
@@ -157,6 +175,10 @@ TEST(Level4Sweep, RowsRemoveTheirItemOnceAndTheBarStaysWhole) {
 
 // Eleven items fill three pages: both buttons start disabled, the next button follows the
 // first slot of the following page, and the previous button is disabled again on page 0.
+TEST(Level4Bar, TheNextButtonIsLeftAsItWasOnPagesThreeAndFour) {
+  roomtest::expectNextLeftOnPagesThreeAndFour<Level4>();
+}
+
 TEST(Level4Bar, ElevenItemsPageThroughThreePages) {
   Level4 h;
   EXPECT_TRUE(h.shown("next_hit") && h.shown("prev_hit"));

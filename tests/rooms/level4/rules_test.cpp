@@ -48,6 +48,7 @@ TEST_P(Level4RuleTable, FiresOrOnlyDeselects) {
     h.room->useOn(c.handler, nullptr);
   }
   EXPECT_EQ(h.flag(c.served), c.fires);
+  EXPECT_FALSE(h.flag("fix")) << "no rule sets fix";
   EXPECT_EQ(h.room->selectedItem(), 0) << "every press with an item ends its selection";
   if (!c.fires) {
     EXPECT_TRUE(h.room->inBar(c.item));

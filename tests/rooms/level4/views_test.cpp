@@ -92,6 +92,9 @@ TEST(Level4Views, EveryPressableControlCanBeReached) {
     roomtest::pressables(*h.room, controls, "");
     for (const std::string& c : controls) {
       if (c.rfind("inventory.", 0) == 0 || c.rfind("panel", 0) == 0) continue;
+      // A disabled page button lies under its cover, which takes its presses.
+      if ((c == "next_inv" && h.shown("next_hit")) || (c == "prev_inv" && h.shown("prev_hit")))
+        continue;
       EXPECT_TRUE(h.reaches(c)) << label << ": " << c;
     }
   }

@@ -1,0 +1,300 @@
+// Hit testing of the room's artwork for the load check. Each view is drawn as the room
+// shows it on entering: every child on its first frame, except that the clips holding the
+// control under test show the frame that control is placed on. Taps are tested as the
+// runtime does (children before their parent, later children first, clip rectangles, hit
+// areas, tap switches), at points spread over every part of a control's drawn box that
+// something else also covers.
+#include "engine/reach_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <unordered_map>
+
+#include "engine/room.h"
+#include "runtime/artwork.h"
+
+namespace engine {
+
+bool pressable(const Room& room, const std::vector<std::string>& own, const std::string& name) {
+  if (name.empty()) return false;
+  if (std::find(own.begin(), own.end(), name) != own.end()) return true;
+  const RoomNames& nm = room.config().names;
+  for (const std::string& n : {nm.backButton, nm.nextButton, nm.prevButton}) {
+    if (name == n) return true;
+  }
+  if (Room::numberAfter(name, nm.pickup) > 0 || room.targetOf(name).second > 0) return true;
+  for (const HubTable& hub : room.config().hubs) {
+    if (Room::numberAfter(name, hub.prefix) > 0) return true;
+  }
+  for (const PanelSpec& p : room.config().panels) {
+    if (name == p.close.get() && !name.empty()) return true;
+  }
+  return false;
+}
+
+namespace {
+
+constexpr int kMaxDepth = 16;
+const rt::Rect kStage{0, 0, rt::Stage::kWidth, rt::Stage::kHeight};
+
+// A placed child as a view draws it: where it stands on the stage, the frame it shows and
+// its children on that frame, in depth order.
+struct Drawn {
+  std::string path;
+  const rt::Placement* pl = nullptr;
+  const rt::Symbol* sym = nullptr;      // nullptr: a text field
+  double x = 0, y = 0, sx = 1, sy = 1;  // local to stage: x + sx * lx
+  int frame = 1;
+  int order = 0, end = 0;  // its place in depth order, and the place after its subtree
+  std::vector<Drawn> kids;
+
+  // Whether `d` is this child or lies below it.
+  bool holds(const Drawn& d) const { return d.order >= order && d.order < end; }
+
+  rt::Point local(rt::Point p) const { return {(p.x - x) / sx, (p.y - y) / sy}; }
+  rt::Rect onStage(const rt::Rect& r) const {
+    const double x0 = x + r.x * sx, x1 = x + (r.x + r.w) * sx;
+    const double y0 = y + r.y * sy, y1 = y + (r.y + r.h) * sy;
+    return {std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+  }
+  bool tapEnabled() const { return !sym || sym->tapEnabled; }
+  bool tapChildren() const { return !sym || sym->tapChildren; }
+  bool hitsOwn(rt::Point l) const {
+    if (!sym) return pl->textSpec.box.contains(l);
+    if (sym->hitArea) return sym->hitArea->contains(l);
+    if (const rt::Look* look = sym->lookAt(frame)) {
+      for (const rt::Shape& s : look->shapes) {
+        if (s.hits(l)) return true;
+      }
+    }
+    return false;
+  }
+  // The stage box of what the child itself takes taps on; false when nothing.
+  bool ownBox(rt::Rect& out) const {
+    if (!tapEnabled()) return false;
+    bool any = false;
+    auto add = [&](const rt::Rect& r) {
+      out = rt::unite(out, onStage(r), !any);
+      any = true;
+    };
+    if (!sym) {
+      add(pl->textSpec.box);
+    } else if (sym->hitArea) {
+      add(*sym->hitArea);
+    } else if (const rt::Look* look = sym->lookAt(frame)) {
+      for (const rt::Shape& s : look->shapes) {
+        if (s.hit) add(s.bounds());
+      }
+    }
+    return any;
+  }
+};
+
+using Frames = std::map<std::string, int>;  // clip path -> frame it shows (default 1)
+
+// The symbols that placements create, looked up once for all the views.
+class Symbols {
+ public:
+  explicit Symbols(const rt::Library& lib) : lib_(lib) {}
+  const rt::Symbol* of(const rt::Placement& p) {
+    auto [it, fresh] = cache_.try_emplace(&p, nullptr);
+    if (fresh) it->second = lib_.find(p.symbol);
+    return it->second;
+  }
+
+ private:
+  const rt::Library& lib_;
+  std::unordered_map<const rt::Placement*, const rt::Symbol*> cache_;
+};
+
+// The children of `s` on `frame`, below `at`; `hidden` names the room's children that its
+// start hides.
+void build(Symbols& lib, const rt::Symbol& s, int frame, const Drawn& at, const Frames& frames,
+           const std::vector<std::string>& hidden, std::vector<Drawn>& out, int& order, int depth) {
+  for (std::size_t i = 0; i < s.children.size(); ++i) {
+    const rt::Placement& p = s.children[i];
+    if (frame < p.first || frame > p.last || !p.visible) continue;  // hidden: takes no taps
+    if (depth == 0 && std::find(hidden.begin(), hidden.end(), p.name) != hidden.end()) continue;
+    Drawn d;
+    const std::string name = p.name.empty() ? "#" + std::to_string(i) : p.name;
+    d.path = at.path.empty() ? name : at.path + "." + name;
+    d.pl = &p;
+    d.x = at.x + p.x * at.sx;
+    d.y = at.y + p.y * at.sy;
+    d.sx = at.sx * p.scaleX;
+    d.sy = at.sy * p.scaleY;
+    if (d.sx == 0 || d.sy == 0) continue;  // squashed to nothing
+    d.order = order++;
+    if (!p.isText) {
+      d.sym = lib.of(p);
+      if (!d.sym) continue;
+      auto f = frames.find(d.path);
+      d.frame = f == frames.end() ? 1 : f->second;
+      if (depth < kMaxDepth)
+        build(lib, *d.sym, d.frame, d, frames, hidden, d.kids, order, depth + 1);
+    }
+    d.end = order;
+    out.push_back(std::move(d));
+  }
+}
+
+// What a tap at stage point p lands on below `n`, as the runtime finds it.
+const Drawn* hit(const Drawn& n, rt::Point p) {
+  const rt::Point l = n.local(p);
+  if (n.sym && n.sym->clipRect && !n.sym->clipRect->contains(l)) return nullptr;
+  for (auto it = n.kids.rbegin(); it != n.kids.rend(); ++it) {
+    if (const Drawn* h = hit(*it, p)) {
+      if (n.tapChildren()) return h;
+      return n.tapEnabled() ? &n : nullptr;
+    }
+  }
+  return n.tapEnabled() && n.hitsOwn(l) ? &n : nullptr;
+}
+
+const Drawn* hit(const std::vector<Drawn>& top, rt::Point p) {
+  for (auto it = top.rbegin(); it != top.rend(); ++it) {
+    if (const Drawn* h = hit(*it, p)) return h;
+  }
+  return nullptr;
+}
+
+const Drawn* findPath(const std::vector<Drawn>& nodes, const std::string& path) {
+  for (const Drawn& d : nodes) {
+    if (d.path == path) return &d;
+    if (path.compare(0, d.path.size() + 1, d.path + ".") == 0) return findPath(d.kids, path);
+  }
+  return nullptr;
+}
+
+// The stage box of everything below `d` (itself included) that takes taps.
+void hitBox(const Drawn& d, rt::Rect& box, bool& any) {
+  rt::Rect own;
+  if (d.ownBox(own)) {
+    box = rt::unite(box, own, !any);
+    any = true;
+  }
+  for (const Drawn& k : d.kids) hitBox(k, box, any);
+}
+
+bool intersect(const rt::Rect& a, const rt::Rect& b, rt::Rect& out) {
+  const double x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const double x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  if (x1 <= x0 || y1 <= y0) return false;
+  out = {x0, y0, x1 - x0, y1 - y0};
+  return true;
+}
+
+// A control as found in the artwork: its path and the frames its holders must show.
+struct Site {
+  std::string path;
+  const rt::Placement* top = nullptr;  // its own placement, or its outermost holder's
+  Frames frames;
+};
+
+void sites(const Room& room, const std::vector<std::string>& own, const rt::Library& lib,
+           const rt::Symbol& s, const std::string& path, const rt::Placement* top,
+           const Frames& frames, std::vector<Site>& out, int depth) {
+  for (const rt::Placement& p : s.children) {
+    if (p.isText || p.name.empty()) continue;
+    const std::string here = path.empty() ? p.name : path + "." + p.name;
+    const rt::Placement* outer = top ? top : &p;
+    Frames mine = frames;
+    if (!path.empty() && p.first != 1) mine[path] = p.first;  // its holder shows its frame
+    if (pressable(room, own, p.name)) out.push_back({here, outer, mine});
+    const rt::Symbol* c = lib.find(p.symbol);
+    if (c && depth < kMaxDepth) sites(room, own, lib, *c, here, outer, mine, out, depth + 1);
+  }
+}
+
+}  // namespace
+
+void coveredControls(const Room& room, std::vector<std::string>& out) {
+  const rt::Symbol* sym = room.symbol();
+  const rt::Library* lib = room.library();
+  if (!sym || !lib) return;
+  const RoomNames& nm = room.config().names;
+  std::vector<Site> found;
+  sites(room, room.ownControls(), *lib, *sym, "", nullptr, {}, found, 0);
+  // Views are checked as played: after the room's start has hidden what it hides.
+  std::vector<std::string> hidden = room.config().hideEveryStart.get();
+  for (const std::string& n : room.config().hideFirstStart.get()) hidden.push_back(n);
+
+  Symbols symbols(*lib);
+  std::map<std::string, std::vector<Drawn>> scenes;  // by view frame and holders' frames
+  auto scene = [&](int frame, const Frames& frames) -> const std::vector<Drawn>& {
+    std::string key = std::to_string(frame);
+    for (const auto& [p, f] : frames) key += "|" + p + "=" + std::to_string(f);
+    auto it = scenes.find(key);
+    if (it != scenes.end()) return it->second;
+    std::vector<Drawn>& top = scenes[key];
+    int order = 0;
+    build(symbols, *sym, frame, Drawn{}, frames, hidden, top, order, 0);
+    return top;
+  };
+  // The taps a page button's own cover takes are meant to be its.
+  auto ownCover = [&nm](const std::string& control, const std::string& by) {
+    return (control == nm.nextButton && by == nm.nextCover) ||
+           (control == nm.prevButton && by == nm.prevCover);
+  };
+
+  std::vector<std::pair<std::string, std::vector<std::string>>> covered;  // "control|by" -> views
+  for (const Site& site : found) {
+    for (int f = std::max(site.top->first, 1); f <= std::min(site.top->last, sym->frames); ++f) {
+      const std::string& view = sym->frameLabels.size() > static_cast<std::size_t>(f)
+                                    ? sym->frameLabels[static_cast<std::size_t>(f)]
+                                    : std::string();
+      if (view.empty()) continue;  // views are labelled frames
+      const std::vector<Drawn>& top = scene(f, site.frames);
+      const Drawn* control = findPath(top, site.path);
+      if (!control) continue;  // hidden, or not drawn on this view
+      rt::Rect box;
+      bool any = false;
+      hitBox(*control, box, any);
+      if (!any || !intersect(box, kStage, box)) continue;  // nothing of it on the stage
+      // Points over each part of the control that another child's taps could reach.
+      std::string by;
+      std::function<void(const std::vector<Drawn>&)> look = [&](const std::vector<Drawn>& ns) {
+        for (const Drawn& d : ns) {
+          if (!by.empty()) return;
+          if (d.end <= control->order || control->holds(d)) continue;  // below it, or its own
+          look(d.kids);
+          if (d.order < control->order) continue;  // holding it: drawn under its children
+          rt::Rect own, part;
+          if (!d.ownBox(own) || !intersect(own, box, part)) continue;
+          const int nx = std::clamp(static_cast<int>(std::ceil(part.w / 6)), 1, 8);
+          const int ny = std::clamp(static_cast<int>(std::ceil(part.h / 6)), 1, 8);
+          for (int i = 0; i < nx && by.empty(); ++i) {
+            for (int j = 0; j < ny && by.empty(); ++j) {
+              const rt::Point p{part.x + (i + 0.5) * part.w / nx, part.y + (j + 0.5) * part.h / ny};
+              if (!hit(*control, p)) continue;  // not on the control itself
+              const Drawn* h = hit(top, p);
+              if (h && !control->holds(*h) && !ownCover(site.path, h->path)) by = h->path;
+            }
+          }
+        }
+      };
+      look(top);
+      if (by.empty()) continue;
+      const std::string key = site.path + "|" + by;
+      auto it = std::find_if(covered.begin(), covered.end(),
+                             [&key](const auto& c) { return c.first == key; });
+      if (it == covered.end()) {
+        covered.push_back({key, {view}});
+      } else if (std::find(it->second.begin(), it->second.end(), view) == it->second.end()) {
+        it->second.push_back(view);
+      }
+    }
+  }
+  for (const auto& [key, views] : covered) {
+    const std::size_t bar = key.find('|');
+    std::string where;
+    for (const std::string& v : views) where += (where.empty() ? "\"" : ", \"") + v + "\"";
+    out.push_back("control \"" + key.substr(0, bar) + "\" lies partly under \"" +
+                  key.substr(bar + 1) + "\" on " + (views.size() == 1 ? "view " : "views ") +
+                  where);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+// The hand cursor over every control of level 5: every object shown on a view or in an
+// open close-up that takes presses or clicks shows it, on a new room and with every flag set.
+#include "../hand_cursor.h"
+
+#include "harness.h"
+
+namespace level5test {
+namespace {
+
+TEST(Level5Hand, EveryControlOfEveryViewAndCloseUpShowsTheHand) {
+  EXPECT_EQ(roomtest::controlsWithoutHand<Level5>({}, 600), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace level5test
