@@ -7,12 +7,15 @@
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "app/application.h"
 #include "bench/grown_artwork.h"
+#include "engine/room.h"
 #include "rooms/rooms.h"
 #include "runtime/driver.h"
 #include "runtime/fakes.h"
@@ -60,6 +63,65 @@ inline void firstStart(benchmark::State& state, const std::string& assets, const
     state.ResumeTiming();
   }
   state.counters["artwork_x"] = static_cast<double>(state.range(0));
+}
+
+// The room created again and again into its first hub (`startMs` of play after the first
+// frame), its artwork read before the timing starts.
+inline void createRoom(benchmark::State& state, const char* room, double startMs = 0) {
+  rt::FakeServices fakes{};
+  auto r = game(fakes, WENDLOW_ASSETS, 0, room);
+  for (auto _ : state) {
+    auto clip = r->createClass(room);
+    r->stage().addChild(clip);
+    r->advanceFrames(1);
+    if (startMs > 0) r->advance(startMs);
+    benchmark::DoNotOptimize(clip.get());
+    clip->end();
+    r->stage().removeChild(clip.get());
+  }
+}
+
+// A room on the stage in its first hub, with its game, for benchmarks of its views.
+struct RoomOnStage {
+  rt::FakeServices fakes;
+  std::unique_ptr<rt::Runtime> r;
+  std::shared_ptr<rt::Clip> clip;
+  engine::Room* room = nullptr;
+
+  explicit RoomOnStage(const char* name, double startMs = 0)
+      : r(game(fakes, WENDLOW_ASSETS)), clip(r->createClass(name)) {
+    r->stage().addChild(clip);
+    r->advanceFrames(1);
+    if (startMs > 0) r->advance(startMs);
+    room = dynamic_cast<engine::Room*>(clip.get());
+  }
+  // Sets every flag of each family prefix1 .. prefixN.
+  void setFamilies(std::initializer_list<std::pair<const char*, int>> families) {
+    for (auto [prefix, n] : families) {
+      for (int k = 1; k <= n; ++k) room->flags().set(prefix + std::to_string(k), true);
+    }
+  }
+};
+
+// One iteration: the room moves to `away` and back to `view`, whose entry is measured with
+// the room's flags as the caller set them.
+inline void viewChange(benchmark::State& state, RoomOnStage& on, const char* away,
+                       const char* view) {
+  for (auto _ : state) {
+    on.room->goView(away);
+    on.room->goView(view);
+    benchmark::DoNotOptimize(on.room->currentFrame());
+  }
+}
+
+// The main of a room's benchmark program: runs the benchmarks, then removes the grown
+// artwork that the first-start benchmarks wrote.
+inline int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  grownart::removeGrownAssets();
+  return 0;
 }
 
 inline std::string untilRestart(const std::string& path) {

@@ -1,33 +1,15 @@
 // Benchmarks of the level 1 room on the virtual clock: creating the room and entering its
-// first scene, and its walkthrough from the title screen to the result screen, whose wall
-// time is set against the simulated time it plays ("sim_per_wall").
+// first scene, its first start, which reads and checks its artwork, and its walkthrough from
+// the title screen to the result screen, whose wall time is set against the simulated time
+// it plays ("sim_per_wall").
 #include <benchmark/benchmark.h>
-
-#include <fstream>
-#include <memory>
-#include <sstream>
-#include <string>
 
 #include "bench/rooms/room_bench.h"
 
 namespace {
 
-std::unique_ptr<rt::Runtime> game(rt::FakeServices& fakes) {
-  return roombench::game(fakes, WENDLOW_ASSETS);
-}
-
 void BM_CreateLevel1(benchmark::State& state) {
-  rt::FakeServices fakes{};
-  auto r = game(fakes);
-  if (auto c = r->createClass("level1")) c->end();  // its artwork read
-  for (auto _ : state) {
-    auto room = r->createClass("level1");
-    r->stage().addChild(room);
-    r->advanceFrames(1);  // into "bg1": the room start and the hub's clips
-    benchmark::DoNotOptimize(room.get());
-    room->end();
-    r->stage().removeChild(room.get());
-  }
+  roombench::createRoom(state, "level1");
 }
 BENCHMARK(BM_CreateLevel1)->Unit(benchmark::kMicrosecond);
 
@@ -46,9 +28,5 @@ BENCHMARK(BM_Level1Walkthrough)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  grownart::removeGrownAssets();
-  return 0;
+  return roombench::main(argc, argv);
 }

@@ -6,21 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/rooms/room_bench.h"
-#include "engine/room.h"
 
 namespace {
 
 void BM_CreateLevel2(benchmark::State& state) {
-  rt::FakeServices fakes{};
-  auto r = roombench::game(fakes, WENDLOW_ASSETS, 0, "level2");
-  for (auto _ : state) {
-    auto room = r->createClass("level2");
-    r->stage().addChild(room);
-    r->advanceFrames(1);
-    benchmark::DoNotOptimize(room.get());
-    room->end();
-    r->stage().removeChild(room.get());
-  }
+  roombench::createRoom(state, "level2");
 }
 BENCHMARK(BM_CreateLevel2)->Unit(benchmark::kMicrosecond);
 
@@ -32,21 +22,12 @@ void BM_FirstStartLevel2(benchmark::State& state) {
 BENCHMARK(BM_FirstStartLevel2)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 void BM_Level2BusiestViewChange(benchmark::State& state) {
-  rt::FakeServices fakes{};
-  auto r = roombench::game(fakes, WENDLOW_ASSETS);
-  auto clip = r->createClass("level2");
-  r->stage().addChild(clip);
-  r->advanceFrames(1);
-  auto* room = dynamic_cast<engine::Room*>(clip.get());
-  for (const std::string& f : room->fieldNames()) {
+  roombench::RoomOnStage on("level2");
+  for (const std::string& f : on.room->fieldNames()) {
     if (f != "alarmCount" && f != "t" && f != "timeUp" && f != "handoff")
-      room->flags().set(f, true);
+      on.room->flags().set(f, true);
   }
-  for (auto _ : state) {
-    room->goView("s20");
-    room->goView("s1");
-    benchmark::DoNotOptimize(room->currentFrame());
-  }
+  roombench::viewChange(state, on, "s20", "s1");
 }
 BENCHMARK(BM_Level2BusiestViewChange)->Unit(benchmark::kMicrosecond);
 
@@ -58,9 +39,5 @@ BENCHMARK(BM_Level2Walkthrough)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  grownart::removeGrownAssets();
-  return 0;
+  return roombench::main(argc, argv);
 }

@@ -11,16 +11,7 @@
 namespace {
 
 void BM_CreateLevel3(benchmark::State& state) {
-  rt::FakeServices fakes{};
-  auto r = roombench::game(fakes, WENDLOW_ASSETS, 0, "level3");
-  for (auto _ : state) {
-    auto room = r->createClass("level3");
-    r->stage().addChild(room);
-    r->advanceFrames(1);
-    benchmark::DoNotOptimize(room.get());
-    room->end();
-    r->stage().removeChild(room.get());
-  }
+  roombench::createRoom(state, "level3");
 }
 BENCHMARK(BM_CreateLevel3)->Unit(benchmark::kMicrosecond);
 
@@ -32,30 +23,16 @@ void BM_FirstStartLevel3(benchmark::State& state) {
 BENCHMARK(BM_FirstStartLevel3)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 void BM_Level3BusiestViewChange(benchmark::State& state) {
-  rt::FakeServices fakes{};
-  auto r = roombench::game(fakes, WENDLOW_ASSETS);
-  auto clip = r->createClass("level3");
-  r->stage().addChild(clip);
-  r->advanceFrames(1);
-  auto* room = dynamic_cast<engine::Room*>(clip.get());
-  for (auto [prefix, n] : {std::pair{"a", 55}, {"b", 28}, {"c", 8}, {"temp", 36}}) {
-    for (int k = 1; k <= n; ++k) room->flags().set(prefix + std::to_string(k), true);
-  }
-  for (auto _ : state) {
-    room->goView("z34");
-    room->goView("z1");
-    benchmark::DoNotOptimize(room->currentFrame());
-  }
+  roombench::RoomOnStage on("level3");
+  on.setFamilies({{"a", 55}, {"b", 28}, {"c", 8}, {"temp", 36}});
+  roombench::viewChange(state, on, "z34", "z1");
 }
 BENCHMARK(BM_Level3BusiestViewChange)->Unit(benchmark::kMicrosecond);
 
 void BM_Level3MazeMove(benchmark::State& state) {
-  rt::FakeServices fakes{};
-  auto r = roombench::game(fakes, WENDLOW_ASSETS);
-  auto clip = r->createClass("level3");
-  r->stage().addChild(clip);
-  r->advanceFrames(1);
-  auto* room = dynamic_cast<engine::Room*>(clip.get());
+  roombench::RoomOnStage on("level3");
+  rt::Runtime* r = on.r.get();
+  engine::Room* room = on.room;
   room->goView("z18");
   r->advance(10);
   rt::DisplayObject* y1 = room->find("puzframe_mc1.y1");
@@ -78,9 +55,5 @@ BENCHMARK(BM_Level3Walkthrough)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  grownart::removeGrownAssets();
-  return 0;
+  return roombench::main(argc, argv);
 }

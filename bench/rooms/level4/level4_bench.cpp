@@ -6,26 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/rooms/room_bench.h"
-#include "engine/room.h"
 
 namespace {
 
-std::unique_ptr<rt::Runtime> level4Game(rt::FakeServices& fakes) {
-  return roombench::game(fakes, WENDLOW_ASSETS);
-}
-
 void BM_CreateLevel4(benchmark::State& state) {
-  rt::FakeServices fakes{};
-  auto r = level4Game(fakes);
-  if (auto c = r->createClass("level4")) c->end();  // its artwork read
-  for (auto _ : state) {
-    auto room = r->createClass("level4");
-    r->stage().addChild(room);
-    r->advanceFrames(1);
-    benchmark::DoNotOptimize(room.get());
-    room->end();
-    r->stage().removeChild(room.get());
-  }
+  roombench::createRoom(state, "level4");
 }
 BENCHMARK(BM_CreateLevel4)->Unit(benchmark::kMicrosecond);
 
@@ -37,20 +22,9 @@ void BM_FirstStartLevel4(benchmark::State& state) {
 BENCHMARK(BM_FirstStartLevel4)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 void BM_Level4LateHubEntry(benchmark::State& state) {
-  rt::FakeServices fakes{};
-  auto r = level4Game(fakes);
-  auto clip = r->createClass("level4");
-  r->stage().addChild(clip);
-  r->advanceFrames(1);
-  auto* room = dynamic_cast<engine::Room*>(clip.get());
-  for (auto [prefix, n] : {std::pair{"a", 55}, {"b", 21}, {"k", 6}, {"temp", 32}}) {
-    for (int k = 1; k <= n; ++k) room->flags().set(prefix + std::to_string(k), true);
-  }
-  for (auto _ : state) {
-    room->goView("z6");
-    room->goView("bg1");
-    benchmark::DoNotOptimize(room->currentFrame());
-  }
+  roombench::RoomOnStage on("level4");
+  on.setFamilies({{"a", 55}, {"b", 21}, {"k", 6}, {"temp", 32}});
+  roombench::viewChange(state, on, "z6", "bg1");
 }
 BENCHMARK(BM_Level4LateHubEntry)->Unit(benchmark::kMicrosecond);
 
@@ -63,9 +37,5 @@ BENCHMARK(BM_Level4Walkthrough)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  grownart::removeGrownAssets();
-  return 0;
+  return roombench::main(argc, argv);
 }

@@ -6,26 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/rooms/room_bench.h"
-#include "engine/room.h"
 
 namespace {
 
-std::unique_ptr<rt::Runtime> level5Game(rt::FakeServices& fakes) {
-  return roombench::game(fakes, WENDLOW_ASSETS);
-}
-
 void BM_CreateLevel5(benchmark::State& state) {
-  rt::FakeServices fakes{};
-  auto r = level5Game(fakes);
-  if (auto c = r->createClass("level5")) c->end();  // its artwork read
-  for (auto _ : state) {
-    auto room = r->createClass("level5");
-    r->stage().addChild(room);
-    r->advance(20);  // "bg1" and its start
-    benchmark::DoNotOptimize(room.get());
-    room->end();
-    r->stage().removeChild(room.get());
-  }
+  roombench::createRoom(state, "level5", 20);  // "bg1" and its start
 }
 BENCHMARK(BM_CreateLevel5)->Unit(benchmark::kMicrosecond);
 
@@ -37,18 +22,9 @@ void BM_FirstStartLevel5(benchmark::State& state) {
 BENCHMARK(BM_FirstStartLevel5)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 void BM_Level5BusiestViewChange(benchmark::State& state) {
-  rt::FakeServices fakes{};
-  auto r = level5Game(fakes);
-  auto clip = r->createClass("level5");
-  r->stage().addChild(clip);
-  r->advance(20);
-  auto* room = dynamic_cast<engine::Room*>(clip.get());
-  for (const std::string& f : room->fieldNames()) room->flags().set(f, true);
-  for (auto _ : state) {
-    room->goView("zoom8");
-    room->goView("bg2");
-    benchmark::DoNotOptimize(room->currentFrame());
-  }
+  roombench::RoomOnStage on("level5", 20);
+  for (const std::string& f : on.room->fieldNames()) on.room->flags().set(f, true);
+  roombench::viewChange(state, on, "zoom8", "bg2");
 }
 BENCHMARK(BM_Level5BusiestViewChange)->Unit(benchmark::kMicrosecond);
 
@@ -61,9 +37,5 @@ BENCHMARK(BM_Level5Walkthrough)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  grownart::removeGrownAssets();
-  return 0;
+  return roombench::main(argc, argv);
 }
