@@ -90,8 +90,15 @@ def paper(x, y, w, h, lines):
     return shapes
 
 
-def view(name, frames, shapes):
-    return {"frames": frames, "shapes": shapes}
+def view(label_, shapes):
+    """The look of the root's view `label_`."""
+    return {"frames": label_, "shapes": shapes}
+
+
+def outside(text_):
+    """The way out: the yard under the sun, and the news."""
+    return (k.backdrop("yard", h=VIEW_H) + [E(900, 70, 90, 90, k.TONES["lamp"][1], stroke=None)]
+            + news(text_, 250, h=60, size=40))
 
 
 def document(symbols, root, actions):
@@ -101,17 +108,16 @@ def document(symbols, root, actions):
 
 # The actions both samples share: taps that open views and turn the lock's parts, a level's
 # end from its last view, and the check that opens the lock.
-def actions(hub, ways, parts, exit_score, solved, solved_view):
+def actions(hub, ways, parts, exit_score, solved, lock_view, opened_view):
     taps = [{"on": name, "do": [{"goto": to}]} for name, to in ways]
     taps.append({"on": "back", "do": [{"goto": hub}]})
     taps += [{"on": p, "do": [{"next": p}]} for p in parts]
     taps.append({"on": "exit", "do": [{"goto": "out"}, {"hide": "options"},
                                        {"call": exit_score}, {"call": "incFunc"},
                                        {"screen": "escapepage", "after": 500}]})
-    when = [{"clip": "", "label": solved_view}] + [{"clip": p, "frame": f}
-                                                   for p, f in zip(parts, solved)]
-    checks = [{"when": when, "do": [{"call": "interAdFun"}, {"goto": "open" if hub == "hall"
-                                                              else "vault"}]}]
+    when = [{"clip": "", "label": lock_view}] + [{"clip": p, "frame": f}
+                                                 for p, f in zip(parts, solved)]
+    checks = [{"when": when, "do": [{"call": "interAdFun"}, {"goto": opened_view}]}]
     return {"taps": taps, "checks": checks}
 
 
@@ -119,8 +125,7 @@ def actions(hub, ways, parts, exit_score, solved, solved_view):
 
 def study_wall(title):
     """The study: a papered wall over a skirting board and a wooden floor."""
-    shapes = k.backdrop("wall", title, h=VIEW_H)
-    return shapes
+    return k.backdrop("wall", title, h=VIEW_H)
 
 
 def dial_face(d):
@@ -176,7 +181,7 @@ def level6():
     opened += [R(xx, 330, 12, 112, k.TONES["wood"][1], width=1) for xx in (548, 598, 648, 698)]
     opened += [R(532, 360, 220, 10, k.TONES["wood"][2], stroke=None)]
 
-    out = k.backdrop("yard", h=VIEW_H) + news("You escaped the study", 250, h=60, size=40)
+    out = outside("You escaped the study")
 
     children = [
         hotspot("toDesk", 380, 360, 260, 90, "desk", "bench", "darkwood", frames="hall"),
@@ -188,12 +193,11 @@ def level6():
         button("exit", 600, 360, 300, 110, "Step out", frames="open"),
     ]
     room = {"frames": 5, "labels": labels,
-            "looks": [view("hall", "hall", hall), view("desk", "desk", desk),
-                      view("door", "door", door), view("open", "open", opened),
-                      view("out", "out", out)],
+            "looks": [view("hall", hall), view("desk", desk), view("door", door),
+                      view("open", opened), view("out", out)],
             "children": children}
     acts = actions("hall", [("toDesk", "desk"), ("toDoor", "door")], ["d1", "d2", "d3"],
-                   "scoreFunc6", [4, 2, 5], "door")
+                   "scoreFunc6", [4, 2, 5], "door", "open")
     return document({"L6Dial": dial, "level6": room}, "level6", acts)
 
 
@@ -268,7 +272,7 @@ def level7():
     vault += [E(390, 130, 420, 420, iron[2], width=3), E(410, 150, 380, 380, "#fff3c8", width=3),
               E(470, 210, 260, 260, "#fffbe8", stroke=None)]
 
-    out = k.backdrop("yard", h=VIEW_H) + news("You escaped the lab", 250, h=60, size=40)
+    out = outside("You escaped the lab")
 
     children = [
         hotspot("toShelf", 380, 360, 260, 90, "shelf", "shelf", frames="lab"),
@@ -280,12 +284,11 @@ def level7():
         button("exit", 600, 360, 300, 110, "Leave the lab", frames="vault"),
     ]
     room = {"frames": 5, "labels": labels,
-            "looks": [view("lab", "lab", lab), view("shelf", "shelf", shelf),
-                      view("panel", "panel", panel), view("vault", "vault", vault),
-                      view("out", "out", out)],
+            "looks": [view("lab", lab), view("shelf", shelf), view("panel", panel),
+                      view("vault", vault), view("out", out)],
             "children": children}
     acts = actions("lab", [("toShelf", "shelf"), ("toPanel", "panel")], ["s1", "s2", "s3"],
-                   "scoreFunc7", [2, 1, 2], "panel")
+                   "scoreFunc7", [2, 1, 2], "panel", "vault")
     return document({"L7Switch": switch, "level7": room}, "level7", acts)
 
 
