@@ -93,6 +93,7 @@ void registerScenery(rt::ClassRegistry& reg) {
   reg.define<Underbox>("L2Underbox");
   reg.define<Blocker>("L2Blocker");
   reg.define<AlarmLamp>("L2AlarmLamp");
+  reg.define<CountdownLabel>("L2CountdownLabel");
   reg.define<Alarm>("L2Alarm");
   reg.define<Ways>("L2Ways").script(4, &Ways::last);
 }

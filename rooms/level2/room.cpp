@@ -188,7 +188,7 @@ engine::RoomConfig level2Config() {
   c.startView = "bg1";
   c.startDelayMs = 100;
   c.hideEveryStart = {"stop_mc", "stopp_mc", "ophide"};
-  c.hideFirstStart = {"panel_stop", "txt_mc"};
+  c.hideFirstStart = {"panel_stop", "txt_mc", "countdown_label"};
   c.coversAtStart = false;
   c.hubs = {
       {"zoomarr",
@@ -252,9 +252,14 @@ void level2::timec() {
   t = static_cast<int>(interval(1000, [this] { alarmTick(); }));
 }
 
+void level2::showCountdown(bool on) {
+  if (auto* txt = part("txt_mc")) txt->visible = on;
+  if (auto* label = part("countdown_label")) label->visible = on;
+}
+
 void level2::alarmTick() {
+  showCountdown(true);
   auto* txt = part("txt_mc");
-  if (txt) txt->visible = true;
   --alarmCount;
   if (rt::TextField* f = txt ? txt->asText() : nullptr) f->setText(std::to_string(alarmCount));
   if (alarmCount > 0) return;
@@ -279,7 +284,7 @@ void level2::alarmTick() {
 void level2::fal() {
   if (t != 0) stopTimer(static_cast<rt::TimerId>(static_cast<int>(t)));
   t = 0;
-  if (auto* txt = part("txt_mc")) txt->visible = false;
+  showCountdown(false);
 }
 
 void level2::raiseAlarmLater() {

@@ -91,6 +91,8 @@ class level2 : public engine::Room {
   void timec();
   void alarmTick();
   void fal();
+  // Shows or hides the countdown's number and the current view's label beside it.
+  void showCountdown(bool on);
   // The exit's last step: 300 ms after the boats leave, the level is handed to the shell.
   // Owned by the room, so that leaving the exit's view in those 300 ms neither drops it nor
   // strands the player, and guarded so that it runs once.

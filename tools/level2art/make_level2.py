@@ -843,10 +843,10 @@ SYMBOLS["L2Mount54"] = {"look": mount(520, 300),
                         "children": [place("exitboats", "L2BoatsFar", 20, 50),
                                      place("rader", "L2RadarPic", 240, 50)]}
 
-# The countdown's label: shown beside the number once the alarm is on.
-SYMBOLS["L2CountdownLabel"] = k.states_of(130, 40, [[], [
+# The countdown's label: its class shows it exactly while the number beside it shows.
+SYMBOLS["L2CountdownLabel"] = {"class": "L2CountdownLabel", "look": [
     R(0, 2, 128, 36, "#10131acc", stroke=None, radius=8),
-    label("seconds left", [4, 2, 120, 36], 16, "#ffb0a0")]], cls="L2AlarmLamp")
+    label("seconds left", [4, 2, 120, 36], 16, "#ffb0a0")]}
 
 # --- The views --------------------------------------------------------------------------------------
 

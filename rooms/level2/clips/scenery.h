@@ -36,6 +36,18 @@ class AlarmLamp : public engine::PatternClip {
   }
 };
 
+// The countdown's label beside its number: shown exactly while the number is, in every
+// view (each view places its own label, which takes the number's state when made).
+class CountdownLabel : public rt::Clip {
+ protected:
+  void created() override {
+    stop();
+    const level2* r = roomOf(*this);
+    const rt::DisplayObject* number = r ? r->part("txt_mc") : nullptr;
+    visible = number && number->visible;
+  }
+};
+
 // The alarm bell: rings by playing on from its frame 2.
 class Alarm : public rt::Clip {
  protected:

@@ -83,6 +83,43 @@ void toExit(Level2& h) {
   h.tap("exitboats.rohand");
 }
 
+// The countdown's label shows exactly while its number does: not in the second before the
+// first number, in every view while it counts, through the time-up, and not once the exit
+// has hidden the number.
+TEST(Alarm, TheCountdownsLabelShowsExactlyWhileItsNumberDoes) {
+  auto both = [](Level2& h, bool on, const char* when) {
+    EXPECT_EQ(h.shown("txt_mc"), on) << when;
+    EXPECT_EQ(h.shown("countdown_label"), on) << when;
+  };
+  Level2 h;
+  both(h, false, "before the alarm");
+  alarm(h);
+  h.wait(999);
+  both(h, false, "before the first number");
+  h.wait(1);
+  both(h, true, "with the first number");
+  for (const char* v : {"s50", "bg1", "s51", "s49"}) {
+    h.go(v);
+    both(h, true, v);
+  }
+  h.room->flags().setInt("alarmCount", 1);
+  h.wait(1000);
+  ASSERT_TRUE(h.flag("timeUp"));
+  both(h, true, "after the time-up");
+
+  Level2 e;
+  alarm(e);
+  e.wait(1000);
+  e.give(27);
+  e.go("s51");
+  both(e, true, "counting at the jetty");
+  e.use(27, "exitboats.hitobj38");
+  e.tap("exitboats.rohand");
+  both(e, false, "as the boats leave");
+  e.tap("hitk");
+  both(e, false, "in the next view during the exit");
+}
+
 TEST(Exit, HandsTheLevelOverAfter300MsAndShowsTheResultAfter800Ms) {
   Level2 h;
   toExit(h);
