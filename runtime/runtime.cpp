@@ -156,6 +156,13 @@ void collectPlaying(DisplayObject& node, std::vector<std::shared_ptr<Clip>>& out
   }
   for (auto& ch : node.children()) collectPlaying(*ch, out);
 }
+
+// Whether `c` still lies below `root` (a tick of another clip may have moved it away).
+bool below(const DisplayObject& c, const DisplayObject& root) {
+  const DisplayObject* top = &c;
+  while (top->parent()) top = top->parent();
+  return top == &root;
+}
 }  // namespace
 
 void Runtime::tickFrame() {
@@ -166,8 +173,13 @@ void Runtime::tickFrame() {
   playing.swap(playingBuf_);
   playing.clear();
   collectPlaying(*stage_, playing);
-  for (auto& c : playing) {
-    if (!c->ended() && c->playing() && c->onStage()) c->tick();
+  const std::size_t onStage = playing.size();
+  const std::shared_ptr<Clip> off = offStage_.lock();
+  if (off && !off->ended() && !off->parent()) collectPlaying(*off, playing);
+  for (std::size_t i = 0; i < playing.size(); ++i) {
+    Clip& c = *playing[i];
+    if (c.ended() || !c.playing()) continue;
+    if (i < onStage ? c.onStage() : below(c, *off)) c.tick();
   }
   playing.clear();
   if (playing.capacity() > playingBuf_.capacity()) playing.swap(playingBuf_);

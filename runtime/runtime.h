@@ -115,6 +115,10 @@ class Runtime {
   // Runs `fn` on every displayed frame until removed or its owner ends.
   void onFrame(const DisplayObject* owner, const std::string& key, std::function<void()> fn);
   void offFrame(const DisplayObject* owner, const std::string& key);
+  // Clips below `root` play on while it is off the stage, held in no container (a room the
+  // player left, whose exit animation must still reach its last frame): one such root at a
+  // time, held weakly; an ended root, or one put back in a container, plays as usual.
+  void playOffStage(const std::shared_ptr<Clip>& root) { offStage_ = root; }
 
   // Pointer input in stage coordinates.
   void pointerDown(Point p);
@@ -189,6 +193,7 @@ class Runtime {
   std::int64_t frames_ = 0;
   int pollWaitMs_ = 0;
   std::vector<std::shared_ptr<Clip>> playingBuf_;
+  std::weak_ptr<Clip> offStage_;
   std::vector<std::shared_ptr<DisplayObject>> pathBuf_;
 
   Listeners<> frameListeners_;

@@ -74,7 +74,6 @@ void Mainclass::created() {
   if (onStage()) addedToStage();
   rt.host().setKeepAwake(true);
   rt.onKey(this, "handleKeys", [this](rt::KeyEvent& k) { handleKeys(k); });
-  rt.onFrame(this, "playLeftRoom", [this] { playLeftRoom(); });
   setVisible(child("stopPanel"), false);
   URLArray[6] = settings_.url[6];
   URLArray[7] = settings_.url[7];
@@ -108,28 +107,10 @@ void Mainclass::gotoScreen(const std::string& label) {
   // of the container first, it does not end with the screen's children.
   if (label != currentLabel() && currentLabel() == "addlevel" && bgClip) {
     if (rt::DisplayObject* holder = bgClip->parent()) holder->removeChild(bgClip.get());
+    // Off the display the runtime plays none of its clips unless told to.
+    if (rt::Runtime* rt = runtime()) rt->playOffStage(bgClip);
   }
   gotoAndStop(label);
-}
-
-void Mainclass::playLeftRoom() {
-  // Off the display the runtime plays none of the room's clips; an exit animation left
-  // running must still reach its last frame. The clips playing now, held: a frame script
-  // may end others.
-  if (!bgClip || bgClip->ended() || bgClip->parent()) return;
-  std::vector<std::shared_ptr<rt::Clip>> playing;
-  std::function<void(rt::DisplayObject&)> collect = [&](rt::DisplayObject& node) {
-    if (rt::Clip* c = node.asClip(); c && c->playing()) {
-      playing.push_back(std::static_pointer_cast<rt::Clip>(c->shared_from_this()));
-    }
-    for (auto& ch : node.children()) collect(*ch);
-  };
-  collect(*bgClip);
-  for (auto& c : playing) {
-    const rt::DisplayObject* top = c.get();
-    while (top->parent()) top = top->parent();
-    if (top == bgClip.get() && !c->ended() && c->playing()) c->tick();
-  }
 }
 
 void Mainclass::frame1() {

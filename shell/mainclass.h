@@ -146,8 +146,6 @@ class Mainclass : public rt::Clip, public rt::Fields, public common::ShellApi {
   // Ends what belongs to the game screen: a pending download or load and the room's
   // timers, tweens and listeners.
   void leaveGame();
-  // Plays the clips of a room left behind off the display, once a frame.
-  void playLeftRoom();
   // A downloaded level whose package failed: said on stderr; the level counts no time.
   void refuse(int level, const std::string& why);
   // Puts back the time the downloaded level had when its visit began (the package never

@@ -216,6 +216,21 @@ TEST_F(Timeline, PlayingClipsAdvanceOncePerFrameAndWrap) {
   EXPECT_EQ(player->currentFrame(), 1);
 }
 
+// A root told to play off the stage plays with its children while it is held in no
+// container; another detached clip does not, nor the root once it has ended.
+TEST_F(Timeline, ARootToldToPlayOffTheStagePlaysTillItEnds) {
+  auto left = h.rt->create("Player");
+  auto other = h.rt->create("Player");
+  ASSERT_TRUE(left && other);
+  h.rt->playOffStage(left);
+  h.rt->advanceFrames(1);
+  EXPECT_EQ(left->currentFrame(), 2);
+  EXPECT_EQ(other->currentFrame(), 1);
+  left->end();
+  h.rt->advanceFrames(1);
+  EXPECT_EQ(left->currentFrame(), 2);
+}
+
 TEST(Playing, AFrameReachedByPlayingRunsItsScriptAndAStopHolds) {
   rttest::Harness h;
   std::vector<int> seen;
