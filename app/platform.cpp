@@ -6,11 +6,14 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "app/application.h"
 #include "app/headless.h"
@@ -23,7 +26,7 @@
 #include "backends/sqlite/sqlite_store.h"
 #endif
 #ifdef WENDLOW_HAVE_CURL
-#include "backends/curl/curl_http.h"
+#include "backends/curl/http_module.h"
 #endif
 #ifdef WENDLOW_HAVE_WINDOW
 #include "backends/sdl/module/window_module.h"
@@ -43,7 +46,7 @@ std::unique_ptr<rt::StoreService> storeIn(const std::string& dir) {
 #endif
 }
 
-#ifdef WENDLOW_HAVE_WINDOW
+#if defined(WENDLOW_HAVE_WINDOW) || defined(WENDLOW_HAVE_CURL)
 // The folder of the running binary.
 std::filesystem::path binaryDir() {
   std::error_code ec;
@@ -51,13 +54,12 @@ std::filesystem::path binaryDir() {
   return ec ? std::filesystem::path(".") : self.parent_path();
 }
 
-// An entry point of the window module, loaded from beside the binary on first use; null,
-// with dlerror()'s reason in `error`, when it cannot be loaded. The module stays loaded
-// until the process ends: its code may still be on the stack of exit handlers (SDL's, the
-// font library's).
-void* windowEntry(const char* symbol, std::string& error) {
-  std::filesystem::path module = binaryDir() / sdlapp::kWindowModuleFile;
-  void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+// An entry point of a module loaded from `file`; null, with dlerror()'s reason in `error`,
+// when it cannot be loaded. A module stays loaded until the process ends: its code may
+// still be on the stack of exit handlers (SDL's, the font library's, OpenSSL's).
+void* moduleEntry(const std::filesystem::path& file, const char* symbol, std::string& error,
+                  int mode = RTLD_NOW) {
+  void* handle = dlopen(file.c_str(), mode | RTLD_LOCAL);
   void* entry = handle ? dlsym(handle, symbol) : nullptr;
   if (!entry) {
     const char* why = dlerror();
@@ -65,6 +67,56 @@ void* windowEntry(const char* symbol, std::string& error) {
   }
   return entry;
 }
+#endif
+
+#ifdef WENDLOW_HAVE_WINDOW
+// An entry point of the window module, loaded from beside the binary on first use.
+void* windowEntry(const char* symbol, std::string& error) {
+  return moduleEntry(binaryDir() / sdlapp::kWindowModuleFile, symbol, error);
+}
+#endif
+
+#ifdef WENDLOW_HAVE_CURL
+// The HTTP module, from beside the game binary; a program of the build that runs the game
+// in its own process (a benchmark) finds it where the build made it.
+std::unique_ptr<rt::Http> loadCurlHttp(std::string& error) {
+  std::filesystem::path file = binaryDir() / httpmod::kHttpModuleFile;
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) file = WENDLOW_HTTP_MODULE_BUILT;
+  // Lazily bound: libcurl's thirty-odd libraries resolve a function when it is first
+  // called, as they would linked into the binary; binding all of them now costs more.
+  auto make = reinterpret_cast<httpmod::MakeHttpFn>(
+      moduleEntry(file, httpmod::kMakeHttpSymbol, error, RTLD_LAZY));
+  if (!make) return nullptr;
+  return std::unique_ptr<rt::Http>(make(error));
+}
+
+// Answers every request with the same failure, at the next poll(): the HTTP service that
+// stands in when the real one cannot be loaded.
+class FailingHttp : public rt::Http {
+ public:
+  explicit FailingHttp(std::string why) : why_(std::move(why)) {}
+  rt::RequestId get(const std::string&, std::function<void(rt::HttpResult)> done) override {
+    waiting_.emplace(next_, std::move(done));
+    return next_++;
+  }
+  void cancel(rt::RequestId id) override { waiting_.erase(id); }
+  void poll(int) override {
+    std::map<rt::RequestId, std::function<void(rt::HttpResult)>> due;
+    due.swap(waiting_);
+    for (auto& [id, done] : due) {
+      rt::HttpResult r;
+      r.error = why_;
+      done(std::move(r));
+    }
+  }
+  bool pending() const override { return !waiting_.empty(); }
+
+ private:
+  std::string why_;
+  std::map<rt::RequestId, std::function<void(rt::HttpResult)>> waiting_;
+  rt::RequestId next_ = 1;
+};
 #endif
 }  // namespace
 
@@ -75,8 +127,9 @@ std::unique_ptr<rt::StoreService> makeStoreService(const Options& opt) {
 }
 
 namespace {
-// Made at the first request: a start that downloads nothing does not pay for the HTTP
-// library's set-up.
+// Made at the first request: a start that downloads nothing neither loads the HTTP library
+// (the HTTP module) nor sets it up. Where the module cannot be loaded, every request fails
+// with the reason, as a network failure would.
 class LateHttp : public rt::Http {
  public:
   rt::RequestId get(const std::string& url, std::function<void(rt::HttpResult)> done) override {
@@ -97,7 +150,11 @@ class LateHttp : public rt::Http {
  private:
   rt::Http& made() {
 #ifdef WENDLOW_HAVE_CURL
-    if (!http_) http_ = std::make_unique<backends::CurlHttp>();
+    if (!http_) {
+      std::string error;
+      http_ = loadCurlHttp(error);
+      if (!http_) http_ = std::make_unique<FailingHttp>("HTTP is not available (" + error + ")");
+    }
 #else
     if (!http_) http_ = std::make_unique<rt::FakeHttp>();
 #endif

@@ -1,7 +1,8 @@
-// The window module: the window, sound and links backends (with SDL and its image, font and
-// sound libraries) built as one shared module that the game binary loads only for windowed
-// play, so a headless run links none of them. This header is free of SDL; the binary fills
-// a request and calls the module's one entry point.
+// The window module: the window and links backends (with SDL and its image and font
+// libraries) built as one shared module that the game binary loads only for windowed play,
+// so a headless run links none of them. The real sound service is a further module
+// (sound_module.h) that this one loads after the first frame. This header is free of SDL; the
+// binary fills a request and calls the module's one entry point.
 #pragma once
 
 #include <functional>

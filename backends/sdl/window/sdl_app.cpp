@@ -15,7 +15,6 @@
 
 #include "backends/ads/sim_adverts.h"
 #include "backends/sdl/audio/late_sound.h"
-#include "backends/sdl/audio/sdl_sound.h"
 #include "backends/sdl/links/sdl_links.h"
 #include "backends/sdl/window/font_lookup.h"
 #include "backends/sdl/window/frame_pacer.h"
@@ -274,7 +273,7 @@ int run(const Options& o, std::function<std::unique_ptr<rt::Runtime>(rt::Service
   idle.changed(app->stage(), adverts, outW, outH);
   present();
   // The sound device and the music come after the first frame: the window shows at once.
-  if (lateSound) lateSound->open(std::make_unique<backends::SdlSound>(o.sounds));
+  if (lateSound) lateSound->open(o.openSound ? o.openSound(o.sounds) : nullptr);
   FramePacer pacer(nowMs(), rt::Runtime::kFps);
   auto done = [&] {
     return input.quitRequested() || host->exitRequested() ||

@@ -1,7 +1,8 @@
 // The game's window: fills in the real host, the simulated adverts and (when not given) the
-// real sound and links, starts the game through `makeApp`, opens the SDL window and runs the
-// main loop until the game exits or the window is closed. Also renders a single screenshot
-// at a given virtual time. A window on a driver that shows nothing is refused.
+// sound (Options::openSound's, after the first frame) and the real links, starts the game
+// through `makeApp`, opens the SDL window and runs the main loop until the game exits or the
+// window is closed. Also renders a single screenshot at a given virtual time. A window on a
+// driver that shows nothing is refused.
 #pragma once
 
 #include <filesystem>
@@ -24,6 +25,9 @@ struct Options {
   // Library sounds by name, opened with the sound device after the first frame is shown
   // (when the services given to run() bring no sound service of their own).
   std::map<std::string, std::filesystem::path> sounds;
+  // Opens the real sound service on `sounds`, then; empty (or null from it): no sound.
+  std::function<std::unique_ptr<rt::Sound>(const std::map<std::string, std::filesystem::path>&)>
+      openSound;
 };
 
 // Returns the process exit code: 0 after a clean exit, 1 when the window or the game could
