@@ -7,6 +7,7 @@
 #include "engine/reach_check.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -39,16 +40,53 @@ namespace {
 constexpr int kMaxDepth = 16;
 const rt::Rect kStage{0, 0, rt::Stage::kWidth, rt::Stage::kHeight};
 
+// The stage distance by which a box of where taps may land is widened, so that rounding in
+// the placements' transforms never leaves a tap outside the box of the child it lands on.
+constexpr double kReachMargin = 1;
+
 // A placed child as a view draws it: where it stands on the stage, the frame it shows and
 // its children on that frame, in depth order.
 struct Drawn {
-  std::string path;
+  const Drawn* parent = nullptr;  // the child holding it; nullptr on the room itself
+  std::size_t index = 0;          // its place among its parent's children
   const rt::Placement* pl = nullptr;
   const rt::Symbol* sym = nullptr;      // nullptr: a text field
+  const rt::Look* look = nullptr;       // its look on its frame
   double x = 0, y = 0, sx = 1, sy = 1;  // local to stage: x + sx * lx
   int frame = 1;
   int order = 0, end = 0;  // its place in depth order, and the place after its subtree
   std::vector<Drawn> kids;
+  // Every stage point where a tap may land on it or below it lies in `reach` (when
+  // `reaches`, else nowhere), so taps and boxes elsewhere need not look inside.
+  rt::Rect reach;
+  bool reaches = false;
+  bool unbounded = false;  // the box did not come out finite: look inside always
+
+  // Its name in a path: the placement's name, or "#index" for an unnamed one.
+  std::string_view segment(char (&buf)[24]) const {
+    if (!pl->name.empty()) return pl->name;
+    buf[0] = '#';
+    auto [end, ec] = std::to_chars(buf + 1, buf + sizeof buf, index);
+    return {buf, static_cast<std::size_t>(end - buf)};
+  }
+  // Its path from the room, names joined by ".".
+  std::string path() const {
+    char buf[24];
+    std::string p = parent ? parent->path() + "." : std::string();
+    p += segment(buf);
+    return p;
+  }
+  bool mayReach(rt::Point p) const {
+    if (!reaches) return false;
+    return unbounded || (p.x >= reach.x - kReachMargin && p.x <= reach.x + reach.w + kReachMargin &&
+                         p.y >= reach.y - kReachMargin && p.y <= reach.y + reach.h + kReachMargin);
+  }
+  bool mayReach(const rt::Rect& r) const {
+    if (!reaches) return false;
+    return unbounded ||
+           (reach.x - kReachMargin < r.x + r.w && r.x < reach.x + reach.w + kReachMargin &&
+            reach.y - kReachMargin < r.y + r.h && r.y < reach.y + reach.h + kReachMargin);
+  }
 
   // Whether `d` is this child or lies below it.
   bool holds(const Drawn& d) const { return d.order >= order && d.order < end; }
@@ -64,12 +102,39 @@ struct Drawn {
   bool hitsOwn(rt::Point l) const {
     if (!sym) return pl->textSpec.box.contains(l);
     if (sym->hitArea) return sym->hitArea->contains(l);
-    if (const rt::Look* look = sym->lookAt(frame)) {
+    if (look) {
       for (const rt::Shape& s : look->shapes) {
         if (s.hits(l)) return true;
       }
     }
     return false;
+  }
+  // The stage box of every point where hitsOwn() may hold: as ownBox(), but a line takes
+  // taps near it as well (Shape::hits).
+  bool ownReach(rt::Rect& out) const {
+    if (!tapEnabled()) return false;
+    bool any = false;
+    auto add = [&](const rt::Rect& r) {
+      out = rt::unite(out, onStage(r), !any);
+      any = true;
+    };
+    if (!sym) {
+      add(pl->textSpec.box);
+    } else if (sym->hitArea) {
+      add(*sym->hitArea);
+    } else if (look) {
+      for (const rt::Shape& s : look->shapes) {
+        if (!s.hit) continue;
+        if (s.kind == rt::ShapeKind::Line && !s.points.empty()) {
+          rt::Rect r = s.bounds();
+          const double pad = std::max(s.strokeWidth / 2, 2.0) - s.strokeWidth / 2;
+          add({r.x - pad, r.y - pad, r.w + 2 * pad, r.h + 2 * pad});
+        } else {
+          add(s.bounds());
+        }
+      }
+    }
+    return any;
   }
   // The stage box of what the child itself takes taps on; false when nothing.
   bool ownBox(rt::Rect& out) const {
@@ -83,12 +148,25 @@ struct Drawn {
       add(pl->textSpec.box);
     } else if (sym->hitArea) {
       add(*sym->hitArea);
-    } else if (const rt::Look* look = sym->lookAt(frame)) {
+    } else if (look) {
       for (const rt::Shape& s : look->shapes) {
         if (s.hit) add(s.bounds());
       }
     }
     return any;
+  }
+  // Sets `reach` from its own taps and its children's (which are built).
+  void settleReach() {
+    reaches = ownReach(reach);
+    for (const Drawn& k : kids) {
+      if (!k.reaches) continue;
+      unbounded = unbounded || k.unbounded;
+      reach = rt::unite(reach, k.reach, !reaches);
+      reaches = true;
+    }
+    if (reaches && !(std::isfinite(reach.x) && std::isfinite(reach.y) && std::isfinite(reach.w) &&
+                     std::isfinite(reach.h)))
+      unbounded = true;
   }
 };
 
@@ -98,50 +176,72 @@ using Frames = std::map<std::string, int>;  // clip path -> frame it shows (defa
 class Symbols {
  public:
   explicit Symbols(const rt::Library& lib) : lib_(lib) {}
-  const rt::Symbol* of(const rt::Placement& p) {
-    auto [it, fresh] = cache_.try_emplace(&p, nullptr);
-    if (fresh) it->second = lib_.find(p.symbol);
+  // The symbol of each child of `s`, by index (nullptr: a text field or an unknown symbol).
+  const std::vector<const rt::Symbol*>& of(const rt::Symbol& s) {
+    auto [it, fresh] = cache_.try_emplace(&s);
+    if (fresh) {
+      it->second.reserve(s.children.size());
+      for (const rt::Placement& p : s.children)
+        it->second.push_back(p.isText ? nullptr : lib_.find(p.symbol));
+    }
     return it->second;
   }
 
  private:
   const rt::Library& lib_;
-  std::unordered_map<const rt::Placement*, const rt::Symbol*> cache_;
+  std::unordered_map<const rt::Symbol*, std::vector<const rt::Symbol*>> cache_;
 };
 
-// The children of `s` on `frame`, below `at`; `hidden` names the room's children that its
-// start hides.
-void build(Symbols& lib, const rt::Symbol& s, int frame, const Drawn& at, const Frames& frames,
-           const std::vector<std::string>& hidden, std::vector<Drawn>& out, int& order, int depth) {
+// The children of `s` on `frame`, below `at` (nullptr: the room itself) whose path is `path`;
+// `hidden` names the room's children that its start hides. The children are built in
+// place, so that each may point to its parent.
+void build(Symbols& lib, const rt::Symbol& s, int frame, const Drawn* at, std::string& path,
+           const Frames& frames, const std::vector<std::string>& hidden, std::vector<Drawn>& out,
+           int& order, int depth) {
+  const double x = at ? at->x : 0, y = at ? at->y : 0;
+  const double sx = at ? at->sx : 1, sy = at ? at->sy : 1;
+  const std::vector<const rt::Symbol*>& symbols = lib.of(s);
+  out.reserve(s.children.size());  // never moved once built
   for (std::size_t i = 0; i < s.children.size(); ++i) {
     const rt::Placement& p = s.children[i];
     if (frame < p.first || frame > p.last || !p.visible) continue;  // hidden: takes no taps
     if (depth == 0 && std::find(hidden.begin(), hidden.end(), p.name) != hidden.end()) continue;
-    Drawn d;
-    const std::string name = p.name.empty() ? "#" + std::to_string(i) : p.name;
-    d.path = at.path.empty() ? name : at.path + "." + name;
-    d.pl = &p;
-    d.x = at.x + p.x * at.sx;
-    d.y = at.y + p.y * at.sy;
-    d.sx = at.sx * p.scaleX;
-    d.sy = at.sy * p.scaleY;
-    if (d.sx == 0 || d.sy == 0) continue;  // squashed to nothing
-    d.order = order++;
-    if (!p.isText) {
-      d.sym = lib.of(p);
-      if (!d.sym) continue;
-      auto f = frames.find(d.path);
-      d.frame = f == frames.end() ? 1 : f->second;
+    if (sx * p.scaleX == 0 || sy * p.scaleY == 0) continue;  // squashed to nothing
+    const int depthPlace = order++;
+    if (!p.isText && !symbols[i]) continue;
+    Drawn& placed = out.emplace_back();
+    placed.parent = at;
+    placed.index = i;
+    placed.pl = &p;
+    placed.sym = symbols[i];
+    placed.x = x + p.x * sx;
+    placed.y = y + p.y * sy;
+    placed.sx = sx * p.scaleX;
+    placed.sy = sy * p.scaleY;
+    placed.order = depthPlace;
+    if (placed.sym) {
+      const std::size_t mark = path.size();
+      char buf[24];
+      if (at) path += '.';
+      path += placed.segment(buf);
+      if (!frames.empty()) {
+        auto f = frames.find(path);
+        if (f != frames.end()) placed.frame = f->second;
+      }
+      placed.look = placed.sym->lookAt(placed.frame);
       if (depth < kMaxDepth)
-        build(lib, *d.sym, d.frame, d, frames, hidden, d.kids, order, depth + 1);
+        build(lib, *placed.sym, placed.frame, &placed, path, frames, hidden, placed.kids, order,
+              depth + 1);
+      path.resize(mark);
     }
-    d.end = order;
-    out.push_back(std::move(d));
+    placed.end = order;
+    placed.settleReach();
   }
 }
 
 // What a tap at stage point p lands on below `n`, as the runtime finds it.
 const Drawn* hit(const Drawn& n, rt::Point p) {
+  if (!n.mayReach(p)) return nullptr;  // nothing below it takes taps there
   const rt::Point l = n.local(p);
   if (n.sym && n.sym->clipRect && !n.sym->clipRect->contains(l)) return nullptr;
   for (auto it = n.kids.rbegin(); it != n.kids.rend(); ++it) {
@@ -160,10 +260,15 @@ const Drawn* hit(const std::vector<Drawn>& top, rt::Point p) {
   return nullptr;
 }
 
-const Drawn* findPath(const std::vector<Drawn>& nodes, const std::string& path) {
+// The child of `path` below `nodes`, whose paths start with the first `at` characters of it.
+const Drawn* findPath(const std::vector<Drawn>& nodes, const std::string& path,
+                      std::size_t at = 0) {
   for (const Drawn& d : nodes) {
-    if (d.path == path) return &d;
-    if (path.compare(0, d.path.size() + 1, d.path + ".") == 0) return findPath(d.kids, path);
+    char buf[24];
+    const std::string_view seg = d.segment(buf);
+    if (path.size() < at + seg.size() || path.compare(at, seg.size(), seg) != 0) continue;
+    if (path.size() == at + seg.size()) return &d;
+    if (path[at + seg.size()] == '.') return findPath(d.kids, path, at + seg.size() + 1);
   }
   return nullptr;
 }
@@ -230,13 +335,16 @@ void coveredControls(const Room& room, std::vector<std::string>& out) {
     if (it != scenes.end()) return it->second;
     std::vector<Drawn>& top = scenes[key];
     int order = 0;
-    build(symbols, *sym, frame, Drawn{}, frames, hidden, top, order, 0);
+    std::string path;
+    build(symbols, *sym, frame, nullptr, path, frames, hidden, top, order, 0);
     return top;
   };
   // The taps a page button's own cover takes are meant to be its.
-  auto ownCover = [&nm](const std::string& control, const std::string& by) {
-    return (control == nm.nextButton && by == nm.nextCover) ||
-           (control == nm.prevButton && by == nm.prevCover);
+  auto ownCover = [&nm](const std::string& control, const Drawn& by) {
+    if (control != nm.nextButton && control != nm.prevButton) return false;
+    const std::string path = by.path();
+    return (control == nm.nextButton && path == nm.nextCover) ||
+           (control == nm.prevButton && path == nm.prevCover);
   };
 
   std::vector<std::pair<std::string, std::vector<std::string>>> covered;  // "control|by" -> views
@@ -259,6 +367,7 @@ void coveredControls(const Room& room, std::vector<std::string>& out) {
         for (const Drawn& d : ns) {
           if (!by.empty()) return;
           if (d.end <= control->order || control->holds(d)) continue;  // below it, or its own
+          if (!d.mayReach(box)) continue;  // nothing of it or below it meets the control
           look(d.kids);
           if (d.order < control->order) continue;  // holding it: drawn under its children
           rt::Rect own, part;
@@ -270,7 +379,7 @@ void coveredControls(const Room& room, std::vector<std::string>& out) {
               const rt::Point p{part.x + (i + 0.5) * part.w / nx, part.y + (j + 0.5) * part.h / ny};
               if (!hit(*control, p)) continue;  // not on the control itself
               const Drawn* h = hit(top, p);
-              if (h && !control->holds(*h) && !ownCover(site.path, h->path)) by = h->path;
+              if (h && !control->holds(*h) && !ownCover(site.path, *h)) by = h->path();
             }
           }
         }
