@@ -152,6 +152,19 @@ class CheckedDomBuilder : public nlohmann::json_sax<json> {
   std::string failure_, failedAt_;
 };
 
+// A place in the document for a failure: a JSON pointer and, optionally, a key below it.
+// It is made into text only when something there is at fault.
+class At {
+ public:
+  At(const std::string& base) : base_(base) {}  // NOLINT: any pointer is a place
+  At(const std::string& base, const char* key) : base_(base), key_(key) {}
+  std::string text() const { return key_ ? base_ + "/" + key_ : base_; }
+
+ private:
+  const std::string& base_;
+  const char* key_ = nullptr;
+};
+
 class Parser {
  public:
   // `budget`: the bytes the symbols read may take, so that styles and looks repeated over
@@ -217,6 +230,9 @@ class Parser {
   [[noreturn]] void fail(const std::string& where, const std::string& why) const {
     throw LoadError(file_, where, why);
   }
+  [[noreturn]] void fail(const At& where, const std::string& why) const {
+    throw LoadError(file_, where.text(), why);
+  }
 
   // Runs `read` on the part of the document at `where`; any other failure than a LoadError
   // (a JSON type or range error, memory running out) becomes one naming that place.
@@ -260,7 +276,7 @@ class Parser {
 
   // A frame number from any key, checked against the frame cap before it sizes or indexes
   // anything.
-  int frameNumber(const json& v, const std::string& where) const {
+  int frameNumber(const json& v, const At& where) const {
     double d = number(v, where);
     if (d != std::floor(d) || d < 1 || d > Library::kMaxFrames) {
       fail(where, "a frame is a whole number from 1 to " + std::to_string(Library::kMaxFrames));
@@ -268,24 +284,24 @@ class Parser {
     return static_cast<int>(d);
   }
 
-  double number(const json& v, const std::string& where) const {
+  double number(const json& v, const At& where) const {
     if (!v.is_number()) fail(where, "expected a number");
     double d = v.get<double>();
     if (!std::isfinite(d)) fail(where, "number is not finite");
     return d;
   }
 
-  bool boolean(const json& v, const std::string& where) const {
+  bool boolean(const json& v, const At& where) const {
     if (!v.is_boolean()) fail(where, "expected true or false");
     return v.get<bool>();
   }
 
-  std::string string(const json& v, const std::string& where) const {
+  std::string string(const json& v, const At& where) const {
     if (!v.is_string()) fail(where, "expected a string");
     return v.get<std::string>();
   }
 
-  std::vector<double> numbers(const json& v, const std::string& where, std::size_t minCount,
+  std::vector<double> numbers(const json& v, const At& where, std::size_t minCount,
                               std::size_t exact = 0) const {
     if (!v.is_array()) fail(where, "expected an array of numbers");
     if (exact && v.size() != exact) fail(where, "expected " + std::to_string(exact) + " numbers");
@@ -297,20 +313,33 @@ class Parser {
       // The element's pointer is built only when it is at fault.
       const json& e = v[i];
       if (!e.is_number() || !std::isfinite(e.get<double>()))
-        number(e, where + "/" + std::to_string(i));
+        number(e, where.text() + "/" + std::to_string(i));
       out.push_back(e.get<double>());
     }
     return out;
   }
 
-  Rect rect(const json& v, const std::string& where) const {
+  Rect rect(const json& v, const At& where) const {
+    // A box's four numbers are read in place (as numbers() would check them).
+    if (v.is_array() && v.size() == 4) {
+      const auto& e = v.get_ref<const json::array_t&>();
+      bool plain = true;
+      for (const json& n : e) plain = plain && n.is_number() && std::isfinite(n.get<double>());
+      if (plain) {
+        const double x = e[0].get<double>(), y = e[1].get<double>();
+        const double w = e[2].get<double>(), h = e[3].get<double>();
+        if (w < 0 || h < 0) fail(where, "a box has no negative size");
+        return {x, y, w, h};
+      }
+    }
     auto n = numbers(v, where, 4, 4);
     if (n[2] < 0 || n[3] < 0) fail(where, "a box has no negative size");
     return {n[0], n[1], n[2], n[3]};
   }
 
-  Colour colour(const json& v, const std::string& where) const {
-    std::string s = string(v, where);
+  Colour colour(const json& v, const At& where) const {
+    if (!v.is_string()) fail(where, "expected a string");
+    const std::string& s = v.get_ref<const std::string&>();
     auto hex = [&](std::size_t at) {
       int out = 0;
       for (std::size_t i = at; i < at + 2; ++i) {
@@ -348,8 +377,14 @@ class Parser {
 
   void shapes(const json& list, const std::string& where, Look& look) {
     if (!list.is_array()) fail(where, "a look is an array of shapes");
-    for (std::size_t i = 0; i < list.size(); ++i)
-      shape(list[i], where + "/" + std::to_string(i), look);
+    look.shapes.reserve(look.shapes.size() + list.size());
+    std::string at = where + "/";
+    const std::size_t mark = at.size();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      at.resize(mark);
+      at += std::to_string(i);
+      shape(list[i], at, look);
+    }
   }
 
   // A shape of a look; or, with `boxChild`, the captioned rectangle a box child is drawn
@@ -358,98 +393,136 @@ class Parser {
     readAt(where, [&] { readShape(raw, where, look, boxChild); });
   }
 
+  // The keys a shape may have, found in one pass over its object.
+  struct ShapeKeys {
+    const json *rect = nullptr, *ellipse = nullptr, *poly = nullptr, *line = nullptr,
+               *text = nullptr, *box = nullptr, *fill = nullptr, *stroke = nullptr,
+               *width = nullptr, *radius = nullptr, *size = nullptr, *textColour = nullptr,
+               *align = nullptr, *hit = nullptr, *caption = nullptr;
+    // The slot of a key, or nullptr for a key a shape does not have.
+    const json** slot(const std::string& k) {
+      switch (k.size()) {
+        case 3:
+          return k == "hit" ? &hit : k == "box" ? &box : nullptr;
+        case 4:
+          return k == "rect"   ? &rect
+                 : k == "poly" ? &poly
+                 : k == "line" ? &line
+                 : k == "text" ? &text
+                 : k == "fill" ? &fill
+                 : k == "size" ? &size
+                               : nullptr;
+        case 5:
+          return k == "width" ? &width : k == "align" ? &align : nullptr;
+        case 6:
+          return k == "stroke" ? &stroke : k == "radius" ? &radius : nullptr;
+        case 7:
+          return k == "ellipse" ? &ellipse : k == "caption" ? &caption : nullptr;
+        case 10:
+          return k == "textColour" ? &textColour : nullptr;
+        default:
+          return nullptr;
+      }
+    }
+  };
+
   void readShape(const json& raw, const std::string& where, Look& look, bool boxChild) {
     if (!raw.is_object()) fail(where, "a shape is an object");
     json merged;
     const json& v = boxChild ? raw : withStyle(raw, where, merged);
-    static const std::set<std::string> known{"rect", "ellipse",    "poly",   "line",  "text",
-                                             "box",  "fill",       "stroke", "width", "radius",
-                                             "size", "textColour", "align",  "hit",   "caption"};
-    if (!boxChild) {
-      for (auto& [k, val] : v.items()) {
-        if (!known.count(k))
-          fail(where + "/" + escapePointer(k), "unknown shape key \"" + k + "\"");
+    ShapeKeys keys;
+    for (const auto& [k, val] : v.get_ref<const json::object_t&>()) {
+      if (const json** slot = keys.slot(k)) {
+        *slot = &val;
+      } else if (!boxChild) {
+        fail(where + "/" + escapePointer(k), "unknown shape key \"" + k + "\"");
       }
     }
     Shape s;
     int kinds = 0;
     if (boxChild) {
       s.kind = ShapeKind::Rect;
-      s.box = rect(v["box"], where + "/box");
-      if (!v.contains("fill") && !v.contains("stroke")) {
+      s.box = rect(*keys.box, At(where, "box"));
+      if (!keys.fill && !keys.stroke) {
         s.filled = true;
         s.fill = {0, 0, 0, 0};
       }
       kinds++;
     }
-    if (v.contains("rect")) {
+    if (keys.rect) {
       s.kind = ShapeKind::Rect;
-      s.box = rect(v["rect"], where + "/rect");
+      s.box = rect(*keys.rect, At(where, "rect"));
       kinds++;
     }
-    if (v.contains("ellipse")) {
+    if (keys.ellipse) {
       s.kind = ShapeKind::Ellipse;
-      s.box = rect(v["ellipse"], where + "/ellipse");
+      s.box = rect(*keys.ellipse, At(where, "ellipse"));
       kinds++;
     }
-    if (v.contains("poly") || v.contains("line")) {
-      bool poly = v.contains("poly");
+    if (keys.poly || keys.line) {
+      bool poly = keys.poly;
       const char* key = poly ? "poly" : "line";
-      auto n = numbers(v[key], where + "/" + key, poly ? 6 : 4);
-      if (n.size() % 2) fail(where + "/" + key, "points come in x, y pairs");
+      auto n = numbers(poly ? *keys.poly : *keys.line, At(where, key), poly ? 6 : 4);
+      if (n.size() % 2) fail(At(where, key), "points come in x, y pairs");
       s.kind = poly ? ShapeKind::Polygon : ShapeKind::Line;
+      s.points.reserve(n.size() / 2);
       for (std::size_t i = 0; i < n.size(); i += 2) s.points.push_back({n[i], n[i + 1]});
       kinds++;
-      if (v.contains("poly") && v.contains("line")) kinds++;
+      if (keys.poly && keys.line) kinds++;
     }
-    if (v.contains("text")) {
+    if (keys.text) {
       s.kind = ShapeKind::Text;
-      s.text = string(v["text"], where + "/text");
-      if (!v.contains("box")) fail(where, "a text shape needs a box");
+      s.text = string(*keys.text, At(where, "text"));
+      if (!keys.box) fail(where, "a text shape needs a box");
       kinds++;
     }
     if (kinds != 1) fail(where, "a shape is exactly one of rect, ellipse, poly, line, text");
-    if (v.contains("box") && !boxChild) {
-      if (s.kind != ShapeKind::Text) fail(where + "/box", "only a text shape has a box");
-      s.box = rect(v["box"], where + "/box");
+    if (keys.box && !boxChild) {
+      if (s.kind != ShapeKind::Text) fail(At(where, "box"), "only a text shape has a box");
+      s.box = rect(*keys.box, At(where, "box"));
     }
-    if (v.contains("fill")) {
+    if (keys.fill) {
       s.filled = true;
-      s.fill = colour(v["fill"], where + "/fill");
+      s.fill = colour(*keys.fill, At(where, "fill"));
     }
-    if (v.contains("stroke")) {
+    if (keys.stroke) {
       s.stroked = true;
-      s.stroke = colour(v["stroke"], where + "/stroke");
+      s.stroke = colour(*keys.stroke, At(where, "stroke"));
     }
     if (s.kind == ShapeKind::Line && !s.stroked) {
       s.stroked = true;
       s.stroke = {0, 0, 0, 255};
     }
-    if (v.contains("width")) s.strokeWidth = number(v["width"], where + "/width");
-    if (v.contains("radius")) s.radius = number(v["radius"], where + "/radius");
-    if (v.contains("size")) s.size = number(v["size"], where + "/size");
-    if (v.contains("textColour")) s.textColour = colour(v["textColour"], where + "/textColour");
-    if (v.contains("align")) s.align = align(v["align"], where + "/align");
-    if (v.contains("hit") && !boxChild) s.hit = boolean(v["hit"], where + "/hit");
-    if (s.kind == ShapeKind::Text && !v.contains("hit")) s.hit = false;
-    addShape(look, s, where);
-    if (v.contains("caption")) {
-      if (s.kind == ShapeKind::Text || s.kind == ShapeKind::Line)
-        fail(where + "/caption", "only a rect, ellipse or poly has a caption");
+    if (keys.width) s.strokeWidth = number(*keys.width, At(where, "width"));
+    if (keys.radius) s.radius = number(*keys.radius, At(where, "radius"));
+    if (keys.size) s.size = number(*keys.size, At(where, "size"));
+    if (keys.textColour) s.textColour = colour(*keys.textColour, At(where, "textColour"));
+    if (keys.align) s.align = align(*keys.align, At(where, "align"));
+    if (keys.hit && !boxChild) s.hit = boolean(*keys.hit, At(where, "hit"));
+    if (s.kind == ShapeKind::Text && !keys.hit) s.hit = false;
+    const ShapeKind kind = s.kind;
+    const Rect bounds = s.bounds();
+    const double size = s.size;
+    const Colour textColour = s.textColour;
+    addShape(look, std::move(s), where);
+    if (keys.caption) {
+      if (kind == ShapeKind::Text || kind == ShapeKind::Line)
+        fail(At(where, "caption"), "only a rect, ellipse or poly has a caption");
       Shape t;
       t.kind = ShapeKind::Text;
-      t.text = string(v["caption"], where + "/caption");
-      t.box = s.bounds();
-      t.size = s.size;
-      t.textColour = s.textColour;
+      t.text = string(*keys.caption, At(where, "caption"));
+      t.box = bounds;
+      t.size = size;
+      t.textColour = textColour;
       t.align = TextAlign::Centre;
       t.hit = false;
       addShape(look, std::move(t), where + "/caption");
     }
   }
 
-  TextAlign align(const json& v, const std::string& where) const {
-    std::string a = string(v, where);
+  TextAlign align(const json& v, const At& where) const {
+    if (!v.is_string()) fail(where, "expected a string");
+    const std::string& a = v.get_ref<const std::string&>();
     if (a == "left") return TextAlign::Left;
     if (a == "centre" || a == "center") return TextAlign::Centre;
     if (a == "right") return TextAlign::Right;
