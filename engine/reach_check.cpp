@@ -11,6 +11,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/room.h"
@@ -54,7 +55,10 @@ struct Drawn {
   const rt::Look* look = nullptr;       // its look on its frame
   double x = 0, y = 0, sx = 1, sy = 1;  // local to stage: x + sx * lx
   int frame = 1;
-  int order = 0, end = 0;  // its place in depth order, and the place after its subtree
+  // Its place in depth order: the room's child it lies in (`top`, that child's index), then
+  // its place in that child's subtree (`order`), and the place after its own subtree (`end`).
+  std::size_t top = 0;
+  int order = 0, end = 0;
   std::vector<Drawn> kids;
   // Every stage point where a tap may land on it or below it lies in `reach` (when
   // `reaches`, else nowhere), so taps and boxes elsewhere need not look inside.
@@ -89,7 +93,11 @@ struct Drawn {
   }
 
   // Whether `d` is this child or lies below it.
-  bool holds(const Drawn& d) const { return d.order >= order && d.order < end; }
+  bool holds(const Drawn& d) const { return d.top == top && d.order >= order && d.order < end; }
+  // Whether it and all below it are drawn under `d`.
+  bool endsBefore(const Drawn& d) const { return top != d.top ? top < d.top : end <= d.order; }
+  // Whether it is drawn under `d` (it may hold `d`).
+  bool startsBefore(const Drawn& d) const { return top != d.top ? top < d.top : order < d.order; }
 
   rt::Point local(rt::Point p) const { return {(p.x - x) / sx, (p.y - y) / sy}; }
   rt::Rect onStage(const rt::Rect& r) const {
@@ -197,16 +205,61 @@ class Symbols {
 // place, so that each may point to its parent.
 void build(Symbols& lib, const rt::Symbol& s, int frame, const Drawn* at, std::string& path,
            const Frames& frames, const std::vector<std::string>& hidden, std::vector<Drawn>& out,
+           int& order, int depth);
+
+// Builds what lies below `placed`, whose path is `path`, and settles its reach.
+void grow(Symbols& lib, Drawn& placed, std::string& path, const Frames& frames,
+          const std::vector<std::string>& hidden, int& order, int depth) {
+  if (placed.sym) {
+    if (!frames.empty()) {
+      auto f = frames.find(path);
+      if (f != frames.end()) placed.frame = f->second;
+    }
+    placed.look = placed.sym->lookAt(placed.frame);
+    if (depth < kMaxDepth)
+      build(lib, *placed.sym, placed.frame, &placed, path, frames, hidden, placed.kids, order,
+            depth + 1);
+  }
+  placed.end = order;
+  placed.settleReach();
+}
+
+// Child `i` of the room on `frame`, as a subtree of its own; nullptr when it is not drawn.
+std::unique_ptr<Drawn> buildTop(Symbols& lib, const rt::Symbol& room, std::size_t i, int frame,
+                                const Frames& frames, const std::vector<std::string>& hidden) {
+  const rt::Placement& p = room.children[i];
+  const double x = 0, y = 0, sx = 1, sy = 1;  // the room stands on the stage as it is
+  if (frame < p.first || frame > p.last || !p.visible) return nullptr;
+  if (std::find(hidden.begin(), hidden.end(), p.name) != hidden.end()) return nullptr;
+  if (sx * p.scaleX == 0 || sy * p.scaleY == 0) return nullptr;
+  const rt::Symbol* sym = lib.of(room)[i];
+  if (!p.isText && !sym) return nullptr;
+  auto placed = std::make_unique<Drawn>();
+  placed->index = i;
+  placed->pl = &p;
+  placed->sym = sym;
+  placed->x = x + p.x * sx;
+  placed->y = y + p.y * sy;
+  placed->sx = sx * p.scaleX;
+  placed->sy = sy * p.scaleY;
+  placed->top = i;
+  int order = 1;
+  char buf[24];
+  std::string path(placed->segment(buf));
+  grow(lib, *placed, path, frames, hidden, order, 0);
+  return placed;
+}
+
+void build(Symbols& lib, const rt::Symbol& s, int frame, const Drawn* at, std::string& path,
+           const Frames& frames, const std::vector<std::string>& hidden, std::vector<Drawn>& out,
            int& order, int depth) {
-  const double x = at ? at->x : 0, y = at ? at->y : 0;
-  const double sx = at ? at->sx : 1, sy = at ? at->sy : 1;
+  const double x = at->x, y = at->y, sx = at->sx, sy = at->sy;
   const std::vector<const rt::Symbol*>& symbols = lib.of(s);
   out.reserve(s.children.size());  // never moved once built
   for (std::size_t i = 0; i < s.children.size(); ++i) {
     const rt::Placement& p = s.children[i];
     if (frame < p.first || frame > p.last || !p.visible) continue;  // hidden: takes no taps
-    if (depth == 0 && std::find(hidden.begin(), hidden.end(), p.name) != hidden.end()) continue;
-    if (sx * p.scaleX == 0 || sy * p.scaleY == 0) continue;  // squashed to nothing
+    if (sx * p.scaleX == 0 || sy * p.scaleY == 0) continue;         // squashed to nothing
     const int depthPlace = order++;
     if (!p.isText && !symbols[i]) continue;
     Drawn& placed = out.emplace_back();
@@ -219,23 +272,15 @@ void build(Symbols& lib, const rt::Symbol& s, int frame, const Drawn* at, std::s
     placed.sx = sx * p.scaleX;
     placed.sy = sy * p.scaleY;
     placed.order = depthPlace;
+    placed.top = at->top;
+    const std::size_t mark = path.size();
     if (placed.sym) {
-      const std::size_t mark = path.size();
       char buf[24];
-      if (at) path += '.';
+      path += '.';
       path += placed.segment(buf);
-      if (!frames.empty()) {
-        auto f = frames.find(path);
-        if (f != frames.end()) placed.frame = f->second;
-      }
-      placed.look = placed.sym->lookAt(placed.frame);
-      if (depth < kMaxDepth)
-        build(lib, *placed.sym, placed.frame, &placed, path, frames, hidden, placed.kids, order,
-              depth + 1);
-      path.resize(mark);
     }
-    placed.end = order;
-    placed.settleReach();
+    grow(lib, placed, path, frames, hidden, order, depth);
+    path.resize(mark);
   }
 }
 
@@ -253,17 +298,28 @@ const Drawn* hit(const Drawn& n, rt::Point p) {
   return n.tapEnabled() && n.hitsOwn(l) ? &n : nullptr;
 }
 
-const Drawn* hit(const std::vector<Drawn>& top, rt::Point p) {
+// The room's children as a view draws them, in depth order.
+using Scene = std::vector<const Drawn*>;
+
+const Drawn* hit(const Scene& top, rt::Point p) {
   for (auto it = top.rbegin(); it != top.rend(); ++it) {
-    if (const Drawn* h = hit(*it, p)) return h;
+    if (const Drawn* h = hit(**it, p)) return h;
   }
   return nullptr;
 }
 
+const Drawn& deref(const Drawn& d) {
+  return d;
+}
+const Drawn& deref(const Drawn* d) {
+  return *d;
+}
+
 // The child of `path` below `nodes`, whose paths start with the first `at` characters of it.
-const Drawn* findPath(const std::vector<Drawn>& nodes, const std::string& path,
-                      std::size_t at = 0) {
-  for (const Drawn& d : nodes) {
+template <class Nodes>
+const Drawn* findPath(const Nodes& nodes, const std::string& path, std::size_t at = 0) {
+  for (const auto& node : nodes) {
+    const Drawn& d = deref(node);
     char buf[24];
     const std::string_view seg = d.segment(buf);
     if (path.size() < at + seg.size() || path.compare(at, seg.size(), seg) != 0) continue;
@@ -327,16 +383,55 @@ void coveredControls(const Room& room, std::vector<std::string>& out) {
   for (const std::string& n : room.config().hideFirstStart.get()) hidden.push_back(n);
 
   Symbols symbols(*lib);
-  std::map<std::string, std::vector<Drawn>> scenes;  // by view frame and holders' frames
-  auto scene = [&](int frame, const Frames& frames) -> const std::vector<Drawn>& {
+  // Views differ from each other in the frames of a few holders only: each of the room's
+  // children is built once for each view and the holders' frames below it.
+  std::map<std::string, std::unique_ptr<Drawn>> heldSubtrees;  // those with holders' frames
+  struct Plain {
+    bool built = false;
+    std::unique_ptr<Drawn> tree;  // nullptr: not drawn on the view
+  };
+  std::vector<std::vector<Plain>> plainSubtrees;  // by view frame and child
+  std::map<std::string, Scene> scenes;            // by view frame and holders' frames
+  auto scene = [&](int frame, const Frames& frames) -> const Scene& {
     std::string key = std::to_string(frame);
     for (const auto& [p, f] : frames) key += "|" + p + "=" + std::to_string(f);
     auto it = scenes.find(key);
     if (it != scenes.end()) return it->second;
-    std::vector<Drawn>& top = scenes[key];
-    int order = 0;
-    std::string path;
-    build(symbols, *sym, frame, nullptr, path, frames, hidden, top, order, 0);
+    Scene& top = scenes[key];
+    if (plainSubtrees.size() <= static_cast<std::size_t>(frame))
+      plainSubtrees.resize(static_cast<std::size_t>(frame) + 1);
+    std::vector<Plain>& plain = plainSubtrees[static_cast<std::size_t>(frame)];
+    plain.resize(sym->children.size());
+    for (std::size_t i = 0; i < sym->children.size(); ++i) {
+      const rt::Placement& p = sym->children[i];
+      char buf[24];
+      std::string_view name = p.name;
+      if (name.empty()) {
+        buf[0] = '#';
+        auto [end, ec] = std::to_chars(buf + 1, buf + sizeof buf, i);
+        name = {buf, static_cast<std::size_t>(end - buf)};
+      }
+      Frames below;
+      for (const auto& [path, f] : frames) {
+        if (path.compare(0, name.size(), name) == 0 &&
+            (path.size() == name.size() || path[name.size()] == '.'))
+          below.emplace(path, f);
+      }
+      const Drawn* tree = nullptr;
+      if (below.empty()) {
+        Plain& slot = plain[i];
+        if (!slot.built) slot.tree = buildTop(symbols, *sym, i, frame, below, hidden);
+        slot.built = true;
+        tree = slot.tree.get();
+      } else {
+        std::string subKey = std::to_string(frame) + "|" + std::to_string(i);
+        for (const auto& [path, f] : below) subKey += "|" + path + "=" + std::to_string(f);
+        auto [at, fresh] = heldSubtrees.try_emplace(subKey);
+        if (fresh) at->second = buildTop(symbols, *sym, i, frame, below, hidden);
+        tree = at->second.get();
+      }
+      if (tree) top.push_back(tree);
+    }
     return top;
   };
   // The taps a page button's own cover takes are meant to be its.
@@ -354,7 +449,7 @@ void coveredControls(const Room& room, std::vector<std::string>& out) {
                                     ? sym->frameLabels[static_cast<std::size_t>(f)]
                                     : std::string();
       if (view.empty()) continue;  // views are labelled frames
-      const std::vector<Drawn>& top = scene(f, site.frames);
+      const Scene& top = scene(f, site.frames);
       const Drawn* control = findPath(top, site.path);
       if (!control) continue;  // hidden, or not drawn on this view
       rt::Rect box;
@@ -363,28 +458,26 @@ void coveredControls(const Room& room, std::vector<std::string>& out) {
       if (!any || !intersect(box, kStage, box)) continue;  // nothing of it on the stage
       // Points over each part of the control that another child's taps could reach.
       std::string by;
-      std::function<void(const std::vector<Drawn>&)> look = [&](const std::vector<Drawn>& ns) {
-        for (const Drawn& d : ns) {
-          if (!by.empty()) return;
-          if (d.end <= control->order || control->holds(d)) continue;  // below it, or its own
-          if (!d.mayReach(box)) continue;  // nothing of it or below it meets the control
-          look(d.kids);
-          if (d.order < control->order) continue;  // holding it: drawn under its children
-          rt::Rect own, part;
-          if (!d.ownBox(own) || !intersect(own, box, part)) continue;
-          const int nx = std::clamp(static_cast<int>(std::ceil(part.w / 6)), 1, 8);
-          const int ny = std::clamp(static_cast<int>(std::ceil(part.h / 6)), 1, 8);
-          for (int i = 0; i < nx && by.empty(); ++i) {
-            for (int j = 0; j < ny && by.empty(); ++j) {
-              const rt::Point p{part.x + (i + 0.5) * part.w / nx, part.y + (j + 0.5) * part.h / ny};
-              if (!hit(*control, p)) continue;  // not on the control itself
-              const Drawn* h = hit(top, p);
-              if (h && !control->holds(*h) && !ownCover(site.path, *h)) by = h->path();
-            }
+      std::function<void(const Drawn&)> look = [&](const Drawn& d) {
+        if (!by.empty()) return;
+        if (d.endsBefore(*control) || control->holds(d)) return;  // below it, or its own
+        if (!d.mayReach(box)) return;  // nothing of it or below it meets the control
+        for (const Drawn& k : d.kids) look(k);
+        if (d.startsBefore(*control)) return;  // holding it: drawn under its children
+        rt::Rect own, part;
+        if (!d.ownBox(own) || !intersect(own, box, part)) return;
+        const int nx = std::clamp(static_cast<int>(std::ceil(part.w / 6)), 1, 8);
+        const int ny = std::clamp(static_cast<int>(std::ceil(part.h / 6)), 1, 8);
+        for (int i = 0; i < nx && by.empty(); ++i) {
+          for (int j = 0; j < ny && by.empty(); ++j) {
+            const rt::Point p{part.x + (i + 0.5) * part.w / nx, part.y + (j + 0.5) * part.h / ny};
+            if (!hit(*control, p)) continue;  // not on the control itself
+            const Drawn* h = hit(top, p);
+            if (h && !control->holds(*h) && !ownCover(site.path, *h)) by = h->path();
           }
         }
       };
-      look(top);
+      for (const Drawn* d : top) look(*d);
       if (by.empty()) continue;
       const std::string key = site.path + "|" + by;
       auto it = std::find_if(covered.begin(), covered.end(),
