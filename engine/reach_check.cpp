@@ -384,53 +384,52 @@ void coveredControls(const Room& room, std::vector<std::string>& out) {
 
   Symbols symbols(*lib);
   // Views differ from each other in the frames of a few holders only: each of the room's
-  // children is built once for each view and the holders' frames below it.
-  std::map<std::string, std::unique_ptr<Drawn>> heldSubtrees;  // those with holders' frames
-  struct Plain {
-    bool built = false;
-    std::unique_ptr<Drawn> tree;  // nullptr: not drawn on the view
+  // children is built once for each view and the holders' frames below it, and shared by
+  // the scenes.
+  std::vector<std::unique_ptr<Drawn>> plainSubtrees;
+  std::map<std::string, std::unique_ptr<Drawn>> subtrees;  // by view frame, child, holders' frames
+  std::map<std::string, Scene> scenes;                     // by view frame and holders' frames
+  std::map<int, Scene> plainScenes;                        // by view frame, without holders' frames
+  auto plainScene = [&](int frame) -> const Scene& {
+    auto [it, fresh] = plainScenes.try_emplace(frame);
+    if (!fresh) return it->second;
+    for (std::size_t i = 0; i < sym->children.size(); ++i) {
+      const rt::Placement& p = sym->children[i];
+      if (frame < p.first || frame > p.last) continue;  // not on this view
+      if (auto tree = buildTop(symbols, *sym, i, frame, {}, hidden)) {
+        it->second.push_back(tree.get());
+        plainSubtrees.push_back(std::move(tree));
+      }
+    }
+    return it->second;
   };
-  std::vector<std::vector<Plain>> plainSubtrees;  // by view frame and child
-  std::map<std::string, Scene> scenes;            // by view frame and holders' frames
   auto scene = [&](int frame, const Frames& frames) -> const Scene& {
+    if (frames.empty()) return plainScene(frame);
     std::string key = std::to_string(frame);
     for (const auto& [p, f] : frames) key += "|" + p + "=" + std::to_string(f);
     auto it = scenes.find(key);
     if (it != scenes.end()) return it->second;
+    // As drawn without the holders' frames, but for the children holding them (which are
+    // drawn on the same views: the frames change only what they show).
     Scene& top = scenes[key];
-    if (plainSubtrees.size() <= static_cast<std::size_t>(frame))
-      plainSubtrees.resize(static_cast<std::size_t>(frame) + 1);
-    std::vector<Plain>& plain = plainSubtrees[static_cast<std::size_t>(frame)];
-    plain.resize(sym->children.size());
-    for (std::size_t i = 0; i < sym->children.size(); ++i) {
-      const rt::Placement& p = sym->children[i];
+    for (const Drawn* child : plainScene(frame)) {
       char buf[24];
-      std::string_view name = p.name;
-      if (name.empty()) {
-        buf[0] = '#';
-        auto [end, ec] = std::to_chars(buf + 1, buf + sizeof buf, i);
-        name = {buf, static_cast<std::size_t>(end - buf)};
-      }
+      const std::string_view name = child->segment(buf);
       Frames below;
       for (const auto& [path, f] : frames) {
         if (path.compare(0, name.size(), name) == 0 &&
             (path.size() == name.size() || path[name.size()] == '.'))
           below.emplace(path, f);
       }
-      const Drawn* tree = nullptr;
       if (below.empty()) {
-        Plain& slot = plain[i];
-        if (!slot.built) slot.tree = buildTop(symbols, *sym, i, frame, below, hidden);
-        slot.built = true;
-        tree = slot.tree.get();
-      } else {
-        std::string subKey = std::to_string(frame) + "|" + std::to_string(i);
-        for (const auto& [path, f] : below) subKey += "|" + path + "=" + std::to_string(f);
-        auto [at, fresh] = heldSubtrees.try_emplace(subKey);
-        if (fresh) at->second = buildTop(symbols, *sym, i, frame, below, hidden);
-        tree = at->second.get();
+        top.push_back(child);
+        continue;
       }
-      if (tree) top.push_back(tree);
+      std::string subKey = std::to_string(frame) + "|" + std::to_string(child->index);
+      for (const auto& [path, f] : below) subKey += "|" + path + "=" + std::to_string(f);
+      auto [at, fresh] = subtrees.try_emplace(subKey);
+      if (fresh) at->second = buildTop(symbols, *sym, child->index, frame, below, hidden);
+      if (at->second) top.push_back(at->second.get());
     }
     return top;
   };
