@@ -554,16 +554,35 @@ class Parser {
   // its frame count is then under "childFrames", and a box child's rectangle comes first.
   void fill(Symbol& s, const json& def, const std::string& where,
             const std::set<std::string>& known, bool inlineChild = false) {
-    if (!inlineChild) {
-      for (auto& [k, v] : def.items()) {
-        if (!known.count(k)) fail(where + "/" + escapePointer(k), "unknown key \"" + k + "\"");
-      }
-    }
     const char* framesKey = inlineChild ? "childFrames" : "frames";
-    if (def.contains("class")) s.className = string(def["class"], where + "/class");
+    // The symbol's keys, found in one pass.
+    const json *className = nullptr, *labelsKey = nullptr, *framesValue = nullptr,
+               *autoplay = nullptr, *hand = nullptr, *tapChildren = nullptr, *tapEnabled = nullptr,
+               *hit = nullptr, *clip = nullptr, *look = nullptr, *looksKey = nullptr,
+               *children = nullptr, *box = nullptr;
+    for (const auto& [k, v] : def.get_ref<const json::object_t&>()) {
+      if (!inlineChild && !known.count(k))
+        fail(where + "/" + escapePointer(k), "unknown key \"" + k + "\"");
+      const json** slot = k == "class"         ? &className
+                          : k == "labels"      ? &labelsKey
+                          : k == framesKey     ? &framesValue
+                          : k == "autoplay"    ? &autoplay
+                          : k == "hand"        ? &hand
+                          : k == "tapChildren" ? &tapChildren
+                          : k == "tapEnabled"  ? &tapEnabled
+                          : k == "hit"         ? &hit
+                          : k == "clip"        ? &clip
+                          : k == "look"        ? &look
+                          : k == "looks"       ? &looksKey
+                          : k == "children"    ? &children
+                          : k == "box"         ? &box
+                                               : nullptr;
+      if (slot) *slot = &v;
+    }
+    if (className) s.className = string(*className, At(where, "class"));
     int maxFrame = 1;
-    if (def.contains("labels")) {
-      const json& labels = def["labels"];
+    if (labelsKey) {
+      const json& labels = *labelsKey;
       if (!labels.is_object()) fail(where + "/labels", "labels are {\"label\": frame}");
       std::map<int, std::string> byFrame;
       for (auto& [label, f] : labels.items()) {
@@ -578,21 +597,19 @@ class Parser {
         maxFrame = std::max(maxFrame, frame);
       }
     }
-    bool explicitFrames = def.contains(framesKey);
+    bool explicitFrames = framesValue != nullptr;
     if (explicitFrames) {
-      s.frames = frameNumber(def[framesKey], where + "/" + framesKey);
+      s.frames = frameNumber(*framesValue, At(where, framesKey));
       if (maxFrame > s.frames) fail(where + "/labels", "a label lies outside the frames");
     } else {
       s.frames = maxFrame;
     }
-    if (def.contains("autoplay")) s.autoplay = boolean(def["autoplay"], where + "/autoplay");
-    if (def.contains("hand")) s.hand = boolean(def["hand"], where + "/hand");
-    if (def.contains("tapChildren"))
-      s.tapChildren = boolean(def["tapChildren"], where + "/tapChildren");
-    if (def.contains("tapEnabled"))
-      s.tapEnabled = boolean(def["tapEnabled"], where + "/tapEnabled");
-    if (def.contains("hit")) s.hitArea = rect(def["hit"], where + "/hit");
-    if (def.contains("clip")) s.clipRect = rect(def["clip"], where + "/clip");
+    if (autoplay) s.autoplay = boolean(*autoplay, At(where, "autoplay"));
+    if (hand) s.hand = boolean(*hand, At(where, "hand"));
+    if (tapChildren) s.tapChildren = boolean(*tapChildren, At(where, "tapChildren"));
+    if (tapEnabled) s.tapEnabled = boolean(*tapEnabled, At(where, "tapEnabled"));
+    if (hit) s.hitArea = rect(*hit, At(where, "hit"));
+    if (clip) s.clipRect = rect(*clip, At(where, "clip"));
 
     // Spans may name frames beyond the labels when frames is not given: grow first.
     auto growTo = [&](std::pair<int, int> sp, const std::string& w) {
@@ -604,11 +621,11 @@ class Parser {
       }
     };
     Look base;
-    if (inlineChild && def.contains("box")) shape(def, where, base, true);
-    if (def.contains("look")) shapes(def["look"], where + "/look", base);
+    if (inlineChild && box) shape(def, where, base, true);
+    if (look) shapes(*look, where + "/look", base);
     std::vector<LookSpan> spans;
-    if (def.contains("looks")) {
-      const json& looks = def["looks"];
+    if (looksKey) {
+      const json& looks = *looksKey;
       if (!looks.is_array()) fail(where + "/looks", "looks is an array");
       for (std::size_t i = 0; i < looks.size(); ++i) {
         std::string lw = where + "/looks/" + std::to_string(i);
@@ -631,8 +648,8 @@ class Parser {
         spans.push_back(std::move(ls));
       }
     }
-    if (def.contains("children")) {
-      const json& kids = def["children"];
+    if (children) {
+      const json& kids = *children;
       if (!kids.is_array()) fail(where + "/children", "children is an array");
       for (std::size_t i = 0; i < kids.size(); ++i) {
         child(s, kids[i], where + "/children/" + std::to_string(i), i, explicitFrames);
@@ -687,9 +704,17 @@ class Parser {
     static const std::set<std::string> symbolKeys{
         "class", "labels", "autoplay", "hand",  "tapChildren", "tapEnabled",
         "hit",   "clip",   "look",     "looks", "children",    "childFrames"};
-    if (v.contains("name")) pl.name = string(v["name"], where + "/name");
-    if (v.contains("frames")) {
-      auto sp = span(v["frames"], parent, where + "/frames");
+    const auto& keys = v.get_ref<const json::object_t&>();
+    auto find = [&keys](const char* k) -> const json* {
+      auto it = keys.find(k);
+      return it == keys.end() ? nullptr : &it->second;
+    };
+    const json *nameKey = find("name"), *frames = find("frames"), *at = find("at"),
+               *scale = find("scale"), *alpha = find("alpha"), *visible = find("visible"),
+               *text = find("text"), *box = find("box"), *symbol = find("symbol");
+    if (nameKey) pl.name = string(*nameKey, At(where, "name"));
+    if (frames) {
+      auto sp = span(*frames, parent, where + "/frames");
       if (sp.second > parent.frames) {
         if (explicitFrames) {
           fail(where + "/frames", "span reaches frame " + std::to_string(sp.second) + " of " +
@@ -703,25 +728,25 @@ class Parser {
       pl.first = 1;
       pl.last = -1;
     }
-    if (v.contains("at")) {
-      auto n = numbers(v["at"], where + "/at", 2, 2);
+    if (at) {
+      auto n = numbers(*at, At(where, "at"), 2, 2);
       pl.x = n[0];
       pl.y = n[1];
     }
-    if (v.contains("scale")) {
-      if (v["scale"].is_array()) {
-        auto n = numbers(v["scale"], where + "/scale", 2, 2);
+    if (scale) {
+      if (scale->is_array()) {
+        auto n = numbers(*scale, At(where, "scale"), 2, 2);
         pl.scaleX = n[0];
         pl.scaleY = n[1];
       } else {
-        pl.scaleX = pl.scaleY = number(v["scale"], where + "/scale");
+        pl.scaleX = pl.scaleY = number(*scale, At(where, "scale"));
       }
     }
-    if (v.contains("alpha")) pl.alpha = number(v["alpha"], where + "/alpha");
-    if (v.contains("visible")) pl.visible = boolean(v["visible"], where + "/visible");
+    if (alpha) pl.alpha = number(*alpha, At(where, "alpha"));
+    if (visible) pl.visible = boolean(*visible, At(where, "visible"));
 
-    if (v.contains("text")) {
-      const json& t = v["text"];
+    if (text) {
+      const json& t = *text;
       std::string tw = where + "/text";
       if (!t.is_object()) fail(tw, "a text field is an object");
       for (auto& [k, val] : t.items()) {
@@ -750,10 +775,10 @@ class Parser {
       else if (!placementKeys.count(k))
         fail(where + "/" + escapePointer(k), "unknown key \"" + k + "\"");
     }
-    if (v.contains("box")) inlineSymbol = true;
-    if (v.contains("symbol")) {
+    if (box) inlineSymbol = true;
+    if (symbol) {
       if (inlineSymbol) fail(where, "a child names a symbol or defines one inline, not both");
-      pl.symbol = string(v["symbol"], where + "/symbol");
+      pl.symbol = string(*symbol, At(where, "symbol"));
       addChild(parent, std::move(pl));
       return;
     }
@@ -769,7 +794,7 @@ class Parser {
     s.name = name;
     s.file = file_;
     s.where = where;
-    if (!v.contains("box")) {
+    if (!box) {
       for (const char* k :
            {"caption", "fill", "stroke", "width", "radius", "size", "textColour", "align"}) {
         if (v.contains(k))
