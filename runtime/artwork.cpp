@@ -15,9 +15,114 @@
 
 namespace rt {
 
-using nlohmann::json;
-
 namespace {
+
+// The memory of one symbol's part of a document while it is read: taken in blocks, given
+// back all at once when the symbol has been read and dropped. A document's values take
+// many small allocations that live exactly as long as their symbol.
+class SymbolArena {
+ public:
+  SymbolArena() = default;
+  SymbolArena(const SymbolArena&) = delete;
+  SymbolArena& operator=(const SymbolArena&) = delete;
+  ~SymbolArena() {
+    for (auto& b : blocks_) ::operator delete(b.data);
+  }
+  void* allocate(std::size_t bytes) {
+    bytes = (bytes + kAlign - 1) & ~(kAlign - 1);
+    if (blocks_.empty() || blocks_[current_].size - used_ < bytes) next(bytes);
+    void* p = blocks_[current_].data + used_;
+    used_ += bytes;
+    return p;
+  }
+  bool owns(const void* p) const {
+    const auto* c = static_cast<const char*>(p);
+    for (const auto& b : blocks_) {
+      if (c >= b.data && c < b.data + b.size) return true;
+    }
+    return false;
+  }
+  // Makes all of it free again (nothing in it may be alive).
+  void reset() {
+    current_ = 0;
+    used_ = 0;
+  }
+
+ private:
+  static constexpr std::size_t kAlign = alignof(std::max_align_t);
+  static constexpr std::size_t kFirstBlock = 64u << 10;
+  struct Block {
+    char* data;
+    std::size_t size;
+  };
+  void next(std::size_t bytes) {
+    // The next block that is large enough, else a new one twice as large as the last.
+    for (std::size_t i = blocks_.empty() ? 0 : current_ + 1; i < blocks_.size(); ++i) {
+      if (blocks_[i].size >= bytes) {
+        current_ = i;
+        used_ = 0;
+        return;
+      }
+    }
+    std::size_t size = blocks_.empty() ? kFirstBlock : blocks_.back().size * 2;
+    size = std::max(size, bytes);
+    blocks_.push_back({static_cast<char*>(::operator new(size)), size});
+    current_ = blocks_.size() - 1;
+    used_ = 0;
+  }
+  std::vector<Block> blocks_;
+  std::size_t current_ = 0, used_ = 0;
+};
+
+// The arena of the document being read on this thread, and whether the values made now are
+// taken from it (those of a symbol) or from the heap (the rest of the document).
+thread_local SymbolArena* documentArena = nullptr;
+thread_local SymbolArena* activeArena = nullptr;
+
+// Sets the arena of a document while it is read.
+class ArenaScope {
+ public:
+  explicit ArenaScope(SymbolArena& arena) : document_(documentArena), active_(activeArena) {
+    documentArena = &arena;
+    activeArena = nullptr;
+  }
+  ArenaScope(const ArenaScope&) = delete;
+  ArenaScope& operator=(const ArenaScope&) = delete;
+  ~ArenaScope() {
+    documentArena = document_;
+    activeArena = active_;
+  }
+
+ private:
+  SymbolArena* document_;
+  SymbolArena* active_;
+};
+
+// The allocator of the document's values: from the active arena, else from the heap; a value
+// is given back to where it came from.
+template <class T>
+struct DocumentAllocator {
+  using value_type = T;
+  DocumentAllocator() = default;
+  template <class U>
+  DocumentAllocator(const DocumentAllocator<U>&) {}  // NOLINT: rebinding
+  T* allocate(std::size_t n) {
+    if (n > std::size_t(-1) / sizeof(T)) throw std::bad_array_new_length();
+    if (activeArena) return static_cast<T*>(activeArena->allocate(n * sizeof(T)));
+    return static_cast<T*>(::operator new(n * sizeof(T)));
+  }
+  void deallocate(T* p, std::size_t) {
+    if (documentArena && documentArena->owns(p)) return;  // given back with the arena
+    ::operator delete(p);
+  }
+  template <class U>
+  bool operator==(const DocumentAllocator<U>&) const {
+    return true;
+  }
+};
+
+using json = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t,
+                                  std::uint64_t, double, DocumentAllocator>;
 
 std::string escapePointer(const std::string& s) {
   std::string out;
@@ -51,6 +156,9 @@ class CheckedDomBuilder : public nlohmann::json_sax<json> {
   bool binary(binary_t& v) override { return put(json::binary(std::move(v))); }
   bool start_object(std::size_t) override { return open(json::value_t::object); }
   bool key(string_t& k) override {
+    // A member of the top-level "symbols", with all it holds, lives in the arena until it is
+    // read and dropped.
+    if (atSymbol() && documentArena) activeArena = documentArena;
     Level& top = stack_.back();
     auto [it, fresh] = top.value->get_ref<json::object_t&>().try_emplace(std::move(k));
     top.key = &it->first;
@@ -115,6 +223,17 @@ class CheckedDomBuilder : public nlohmann::json_sax<json> {
     auto& members = symbols.value->get_ref<json::object_t&>();
     members.erase(members.find(lastSymbol_));
     symbols.key = &lastSymbol_;
+    if (activeArena) {
+      activeArena->reset();  // the symbol was all that lived in it
+      activeArena = nullptr;
+    }
+  }
+  // Whether the parser is inside the top-level "symbols" object, at one of its members.
+  bool atSymbol() const {
+    if (!onSymbol_ || stack_.size() != 2) return false;
+    const Level& doc = stack_[0];
+    const Level& symbols = stack_[1];
+    return doc.value->is_object() && *doc.key == "symbols" && symbols.value->is_object();
   }
   // Enters an array or object. The depth is bounded here, while parsing, because copying,
   // dumping or reading a deeper document recurses once per level.
@@ -848,6 +967,8 @@ namespace {
 void readDocument(const std::string& text, const std::string& fileName, bool streamed,
                   std::map<std::string, std::unique_ptr<Symbol>>& parsed,
                   std::map<std::string, std::string>& extras, std::string& root) {
+  SymbolArena arena;
+  ArenaScope scope(arena);  // outlives every value of the document
   json doc;
   Parser p(fileName, parsed, Library::kMemoryFloor + Library::kMemoryPerByte * text.size());
   CheckedDomBuilder::SymbolRead onSymbol;
