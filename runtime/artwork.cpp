@@ -29,6 +29,7 @@ class SymbolArena {
     for (auto& b : blocks_) ::operator delete(b.data);
   }
   void* allocate(std::size_t bytes) {
+    if (bytes > kLargest) throw std::bad_alloc();
     bytes = (bytes + kAlign - 1) & ~(kAlign - 1);
     if (blocks_.empty() || blocks_[current_].size - used_ < bytes) next(bytes);
     void* p = blocks_[current_].data + used_;
@@ -51,6 +52,7 @@ class SymbolArena {
  private:
   static constexpr std::size_t kAlign = alignof(std::max_align_t);
   static constexpr std::size_t kFirstBlock = 64u << 10;
+  static constexpr std::size_t kLargest = std::size_t(-1) / 4;  // no request wraps around
   struct Block {
     char* data;
     std::size_t size;
