@@ -521,7 +521,7 @@ class Parser {
                *width = nullptr, *radius = nullptr, *size = nullptr, *textColour = nullptr,
                *align = nullptr, *hit = nullptr, *caption = nullptr;
     // The slot of a key, or nullptr for a key a shape does not have.
-    const json** slot(const std::string& k) {
+    const json** slot(std::string_view k) {
       switch (k.size()) {
         case 3:
           return k == "hit" ? &hit : k == "box" ? &box : nullptr;
@@ -553,7 +553,7 @@ class Parser {
     const json& v = boxChild ? raw : withStyle(raw, where, merged);
     ShapeKeys keys;
     for (const auto& [k, val] : v.get_ref<const json::object_t&>()) {
-      if (const json** slot = keys.slot(k)) {
+      if (const json** slot = keys.slot(std::string_view(k))) {
         *slot = &val;
       } else if (!boxChild) {
         fail(where + "/" + escapePointer(k), "unknown shape key \"" + k + "\"");
@@ -684,20 +684,21 @@ class Parser {
     for (const auto& [k, v] : def.get_ref<const json::object_t&>()) {
       if (!inlineChild && !known.count(k))
         fail(where + "/" + escapePointer(k), "unknown key \"" + k + "\"");
-      const json** slot = k == "class"         ? &className
-                          : k == "labels"      ? &labelsKey
-                          : k == framesKey     ? &framesValue
-                          : k == "autoplay"    ? &autoplay
-                          : k == "hand"        ? &hand
-                          : k == "tapChildren" ? &tapChildren
-                          : k == "tapEnabled"  ? &tapEnabled
-                          : k == "hit"         ? &hit
-                          : k == "clip"        ? &clip
-                          : k == "look"        ? &look
-                          : k == "looks"       ? &looksKey
-                          : k == "children"    ? &children
-                          : k == "box"         ? &box
-                                               : nullptr;
+      const std::string_view key = k;
+      const json** slot = key == "class"         ? &className
+                          : key == "labels"      ? &labelsKey
+                          : key == framesKey     ? &framesValue
+                          : key == "autoplay"    ? &autoplay
+                          : key == "hand"        ? &hand
+                          : key == "tapChildren" ? &tapChildren
+                          : key == "tapEnabled"  ? &tapEnabled
+                          : key == "hit"         ? &hit
+                          : key == "clip"        ? &clip
+                          : key == "look"        ? &look
+                          : key == "looks"       ? &looksKey
+                          : key == "children"    ? &children
+                          : key == "box"         ? &box
+                                                 : nullptr;
       if (slot) *slot = &v;
     }
     if (className) s.className = string(*className, At(where, "class"));
