@@ -162,7 +162,12 @@ class CheckedDomBuilder : public nlohmann::json_sax<json> {
     // read and dropped.
     if (atSymbol() && documentArena) activeArena = documentArena;
     Level& top = stack_.back();
-    auto [it, fresh] = top.value->get_ref<json::object_t&>().try_emplace(std::move(k));
+    // Keys mostly come in order: a key after the last one is placed at the end directly.
+    auto& members = top.value->get_ref<json::object_t&>();
+    const std::size_t before = members.size();
+    auto it = members.emplace_hint(members.end(), std::piecewise_construct,
+                                   std::forward_as_tuple(std::move(k)), std::forward_as_tuple());
+    const bool fresh = members.size() != before;
     top.key = &it->first;
     if (!fresh) throw LoadError(file_, pointer(), "duplicate key \"" + it->first + "\"");
     slot_ = &it->second;
