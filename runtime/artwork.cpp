@@ -15,9 +15,116 @@
 
 namespace rt {
 
-using nlohmann::json;
-
 namespace {
+
+// The memory of one symbol's part of a document while it is read: taken in blocks, given
+// back all at once when the symbol has been read and dropped. A document's values take
+// many small allocations that live exactly as long as their symbol.
+class SymbolArena {
+ public:
+  SymbolArena() = default;
+  SymbolArena(const SymbolArena&) = delete;
+  SymbolArena& operator=(const SymbolArena&) = delete;
+  ~SymbolArena() {
+    for (auto& b : blocks_) ::operator delete(b.data);
+  }
+  void* allocate(std::size_t bytes) {
+    if (bytes > kLargest) throw std::bad_alloc();
+    bytes = (bytes + kAlign - 1) & ~(kAlign - 1);
+    if (blocks_.empty() || blocks_[current_].size - used_ < bytes) next(bytes);
+    void* p = blocks_[current_].data + used_;
+    used_ += bytes;
+    return p;
+  }
+  bool owns(const void* p) const {
+    const auto* c = static_cast<const char*>(p);
+    for (const auto& b : blocks_) {
+      if (c >= b.data && c < b.data + b.size) return true;
+    }
+    return false;
+  }
+  // Makes all of it free again (nothing in it may be alive).
+  void reset() {
+    current_ = 0;
+    used_ = 0;
+  }
+
+ private:
+  static constexpr std::size_t kAlign = alignof(std::max_align_t);
+  static constexpr std::size_t kFirstBlock = 64u << 10;
+  static constexpr std::size_t kLargest = std::size_t(-1) / 4;  // no request wraps around
+  struct Block {
+    char* data;
+    std::size_t size;
+  };
+  void next(std::size_t bytes) {
+    // The next block that is large enough, else a new one twice as large as the last.
+    for (std::size_t i = blocks_.empty() ? 0 : current_ + 1; i < blocks_.size(); ++i) {
+      if (blocks_[i].size >= bytes) {
+        current_ = i;
+        used_ = 0;
+        return;
+      }
+    }
+    std::size_t size = blocks_.empty() ? kFirstBlock : blocks_.back().size * 2;
+    size = std::max(size, bytes);
+    blocks_.push_back({static_cast<char*>(::operator new(size)), size});
+    current_ = blocks_.size() - 1;
+    used_ = 0;
+  }
+  std::vector<Block> blocks_;
+  std::size_t current_ = 0, used_ = 0;
+};
+
+// The arena of the document being read on this thread, and whether the values made now are
+// taken from it (those of a symbol) or from the heap (the rest of the document).
+thread_local SymbolArena* documentArena = nullptr;
+thread_local SymbolArena* activeArena = nullptr;
+
+// Sets the arena of a document while it is read.
+class ArenaScope {
+ public:
+  explicit ArenaScope(SymbolArena& arena) : document_(documentArena), active_(activeArena) {
+    documentArena = &arena;
+    activeArena = nullptr;
+  }
+  ArenaScope(const ArenaScope&) = delete;
+  ArenaScope& operator=(const ArenaScope&) = delete;
+  ~ArenaScope() {
+    documentArena = document_;
+    activeArena = active_;
+  }
+
+ private:
+  SymbolArena* document_;
+  SymbolArena* active_;
+};
+
+// The allocator of the document's values: from the active arena, else from the heap; a value
+// is given back to where it came from.
+template <class T>
+struct DocumentAllocator {
+  using value_type = T;
+  DocumentAllocator() = default;
+  template <class U>
+  DocumentAllocator(const DocumentAllocator<U>&) {}  // NOLINT: rebinding
+  T* allocate(std::size_t n) {
+    if (n > std::size_t(-1) / sizeof(T)) throw std::bad_array_new_length();
+    if (activeArena) return static_cast<T*>(activeArena->allocate(n * sizeof(T)));
+    return static_cast<T*>(::operator new(n * sizeof(T)));
+  }
+  void deallocate(T* p, std::size_t) {
+    if (documentArena && documentArena->owns(p)) return;  // given back with the arena
+    ::operator delete(p);
+  }
+  template <class U>
+  bool operator==(const DocumentAllocator<U>&) const {
+    return true;
+  }
+};
+
+using json = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t,
+                                  std::uint64_t, double, DocumentAllocator>;
 
 std::string escapePointer(const std::string& s) {
   std::string out;
@@ -51,8 +158,16 @@ class CheckedDomBuilder : public nlohmann::json_sax<json> {
   bool binary(binary_t& v) override { return put(json::binary(std::move(v))); }
   bool start_object(std::size_t) override { return open(json::value_t::object); }
   bool key(string_t& k) override {
+    // A member of the top-level "symbols", with all it holds, lives in the arena until it is
+    // read and dropped.
+    if (atSymbol() && documentArena) activeArena = documentArena;
     Level& top = stack_.back();
-    auto [it, fresh] = top.value->get_ref<json::object_t&>().try_emplace(std::move(k));
+    // Keys mostly come in order: a key after the last one is placed at the end directly.
+    auto& members = top.value->get_ref<json::object_t&>();
+    const std::size_t before = members.size();
+    auto it = members.emplace_hint(members.end(), std::piecewise_construct,
+                                   std::forward_as_tuple(std::move(k)), std::forward_as_tuple());
+    const bool fresh = members.size() != before;
     top.key = &it->first;
     if (!fresh) throw LoadError(file_, pointer(), "duplicate key \"" + it->first + "\"");
     slot_ = &it->second;
@@ -115,6 +230,17 @@ class CheckedDomBuilder : public nlohmann::json_sax<json> {
     auto& members = symbols.value->get_ref<json::object_t&>();
     members.erase(members.find(lastSymbol_));
     symbols.key = &lastSymbol_;
+    if (activeArena) {
+      activeArena->reset();  // the symbol was all that lived in it
+      activeArena = nullptr;
+    }
+  }
+  // Whether the parser is inside the top-level "symbols" object, at one of its members.
+  bool atSymbol() const {
+    if (!onSymbol_ || stack_.size() != 2) return false;
+    const Level& doc = stack_[0];
+    const Level& symbols = stack_[1];
+    return doc.value->is_object() && *doc.key == "symbols" && symbols.value->is_object();
   }
   // Enters an array or object. The depth is bounded here, while parsing, because copying,
   // dumping or reading a deeper document recurses once per level.
@@ -150,6 +276,19 @@ class CheckedDomBuilder : public nlohmann::json_sax<json> {
   SymbolRead onSymbol_;
   std::string lastSymbol_;  // the name of the symbol handed on last
   std::string failure_, failedAt_;
+};
+
+// A place in the document for a failure: a JSON pointer and, optionally, a key below it.
+// It is made into text only when something there is at fault.
+class At {
+ public:
+  At(const std::string& base) : base_(base) {}  // NOLINT: any pointer is a place
+  At(const std::string& base, const char* key) : base_(base), key_(key) {}
+  std::string text() const { return key_ ? base_ + "/" + key_ : base_; }
+
+ private:
+  const std::string& base_;
+  const char* key_ = nullptr;
 };
 
 class Parser {
@@ -217,6 +356,9 @@ class Parser {
   [[noreturn]] void fail(const std::string& where, const std::string& why) const {
     throw LoadError(file_, where, why);
   }
+  [[noreturn]] void fail(const At& where, const std::string& why) const {
+    throw LoadError(file_, where.text(), why);
+  }
 
   // Runs `read` on the part of the document at `where`; any other failure than a LoadError
   // (a JSON type or range error, memory running out) becomes one naming that place.
@@ -260,7 +402,7 @@ class Parser {
 
   // A frame number from any key, checked against the frame cap before it sizes or indexes
   // anything.
-  int frameNumber(const json& v, const std::string& where) const {
+  int frameNumber(const json& v, const At& where) const {
     double d = number(v, where);
     if (d != std::floor(d) || d < 1 || d > Library::kMaxFrames) {
       fail(where, "a frame is a whole number from 1 to " + std::to_string(Library::kMaxFrames));
@@ -268,24 +410,24 @@ class Parser {
     return static_cast<int>(d);
   }
 
-  double number(const json& v, const std::string& where) const {
+  double number(const json& v, const At& where) const {
     if (!v.is_number()) fail(where, "expected a number");
     double d = v.get<double>();
     if (!std::isfinite(d)) fail(where, "number is not finite");
     return d;
   }
 
-  bool boolean(const json& v, const std::string& where) const {
+  bool boolean(const json& v, const At& where) const {
     if (!v.is_boolean()) fail(where, "expected true or false");
     return v.get<bool>();
   }
 
-  std::string string(const json& v, const std::string& where) const {
+  std::string string(const json& v, const At& where) const {
     if (!v.is_string()) fail(where, "expected a string");
     return v.get<std::string>();
   }
 
-  std::vector<double> numbers(const json& v, const std::string& where, std::size_t minCount,
+  std::vector<double> numbers(const json& v, const At& where, std::size_t minCount,
                               std::size_t exact = 0) const {
     if (!v.is_array()) fail(where, "expected an array of numbers");
     if (exact && v.size() != exact) fail(where, "expected " + std::to_string(exact) + " numbers");
@@ -297,20 +439,33 @@ class Parser {
       // The element's pointer is built only when it is at fault.
       const json& e = v[i];
       if (!e.is_number() || !std::isfinite(e.get<double>()))
-        number(e, where + "/" + std::to_string(i));
+        number(e, where.text() + "/" + std::to_string(i));
       out.push_back(e.get<double>());
     }
     return out;
   }
 
-  Rect rect(const json& v, const std::string& where) const {
+  Rect rect(const json& v, const At& where) const {
+    // A box's four numbers are read in place (as numbers() would check them).
+    if (v.is_array() && v.size() == 4) {
+      const auto& e = v.get_ref<const json::array_t&>();
+      bool plain = true;
+      for (const json& n : e) plain = plain && n.is_number() && std::isfinite(n.get<double>());
+      if (plain) {
+        const double x = e[0].get<double>(), y = e[1].get<double>();
+        const double w = e[2].get<double>(), h = e[3].get<double>();
+        if (w < 0 || h < 0) fail(where, "a box has no negative size");
+        return {x, y, w, h};
+      }
+    }
     auto n = numbers(v, where, 4, 4);
     if (n[2] < 0 || n[3] < 0) fail(where, "a box has no negative size");
     return {n[0], n[1], n[2], n[3]};
   }
 
-  Colour colour(const json& v, const std::string& where) const {
-    std::string s = string(v, where);
+  Colour colour(const json& v, const At& where) const {
+    if (!v.is_string()) fail(where, "expected a string");
+    const std::string& s = v.get_ref<const std::string&>();
     auto hex = [&](std::size_t at) {
       int out = 0;
       for (std::size_t i = at; i < at + 2; ++i) {
@@ -348,8 +503,14 @@ class Parser {
 
   void shapes(const json& list, const std::string& where, Look& look) {
     if (!list.is_array()) fail(where, "a look is an array of shapes");
-    for (std::size_t i = 0; i < list.size(); ++i)
-      shape(list[i], where + "/" + std::to_string(i), look);
+    look.shapes.reserve(look.shapes.size() + list.size());
+    std::string at = where + "/";
+    const std::size_t mark = at.size();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      at.resize(mark);
+      at += std::to_string(i);
+      shape(list[i], at, look);
+    }
   }
 
   // A shape of a look; or, with `boxChild`, the captioned rectangle a box child is drawn
@@ -358,98 +519,136 @@ class Parser {
     readAt(where, [&] { readShape(raw, where, look, boxChild); });
   }
 
+  // The keys a shape may have, found in one pass over its object.
+  struct ShapeKeys {
+    const json *rect = nullptr, *ellipse = nullptr, *poly = nullptr, *line = nullptr,
+               *text = nullptr, *box = nullptr, *fill = nullptr, *stroke = nullptr,
+               *width = nullptr, *radius = nullptr, *size = nullptr, *textColour = nullptr,
+               *align = nullptr, *hit = nullptr, *caption = nullptr;
+    // The slot of a key, or nullptr for a key a shape does not have.
+    const json** slot(std::string_view k) {
+      switch (k.size()) {
+        case 3:
+          return k == "hit" ? &hit : k == "box" ? &box : nullptr;
+        case 4:
+          return k == "rect"   ? &rect
+                 : k == "poly" ? &poly
+                 : k == "line" ? &line
+                 : k == "text" ? &text
+                 : k == "fill" ? &fill
+                 : k == "size" ? &size
+                               : nullptr;
+        case 5:
+          return k == "width" ? &width : k == "align" ? &align : nullptr;
+        case 6:
+          return k == "stroke" ? &stroke : k == "radius" ? &radius : nullptr;
+        case 7:
+          return k == "ellipse" ? &ellipse : k == "caption" ? &caption : nullptr;
+        case 10:
+          return k == "textColour" ? &textColour : nullptr;
+        default:
+          return nullptr;
+      }
+    }
+  };
+
   void readShape(const json& raw, const std::string& where, Look& look, bool boxChild) {
     if (!raw.is_object()) fail(where, "a shape is an object");
     json merged;
     const json& v = boxChild ? raw : withStyle(raw, where, merged);
-    static const std::set<std::string> known{"rect", "ellipse",    "poly",   "line",  "text",
-                                             "box",  "fill",       "stroke", "width", "radius",
-                                             "size", "textColour", "align",  "hit",   "caption"};
-    if (!boxChild) {
-      for (auto& [k, val] : v.items()) {
-        if (!known.count(k))
-          fail(where + "/" + escapePointer(k), "unknown shape key \"" + k + "\"");
+    ShapeKeys keys;
+    for (const auto& [k, val] : v.get_ref<const json::object_t&>()) {
+      if (const json** slot = keys.slot(std::string_view(k))) {
+        *slot = &val;
+      } else if (!boxChild) {
+        fail(where + "/" + escapePointer(k), "unknown shape key \"" + k + "\"");
       }
     }
     Shape s;
     int kinds = 0;
     if (boxChild) {
       s.kind = ShapeKind::Rect;
-      s.box = rect(v["box"], where + "/box");
-      if (!v.contains("fill") && !v.contains("stroke")) {
+      s.box = rect(*keys.box, At(where, "box"));
+      if (!keys.fill && !keys.stroke) {
         s.filled = true;
         s.fill = {0, 0, 0, 0};
       }
       kinds++;
     }
-    if (v.contains("rect")) {
+    if (keys.rect) {
       s.kind = ShapeKind::Rect;
-      s.box = rect(v["rect"], where + "/rect");
+      s.box = rect(*keys.rect, At(where, "rect"));
       kinds++;
     }
-    if (v.contains("ellipse")) {
+    if (keys.ellipse) {
       s.kind = ShapeKind::Ellipse;
-      s.box = rect(v["ellipse"], where + "/ellipse");
+      s.box = rect(*keys.ellipse, At(where, "ellipse"));
       kinds++;
     }
-    if (v.contains("poly") || v.contains("line")) {
-      bool poly = v.contains("poly");
+    if (keys.poly || keys.line) {
+      bool poly = keys.poly;
       const char* key = poly ? "poly" : "line";
-      auto n = numbers(v[key], where + "/" + key, poly ? 6 : 4);
-      if (n.size() % 2) fail(where + "/" + key, "points come in x, y pairs");
+      auto n = numbers(poly ? *keys.poly : *keys.line, At(where, key), poly ? 6 : 4);
+      if (n.size() % 2) fail(At(where, key), "points come in x, y pairs");
       s.kind = poly ? ShapeKind::Polygon : ShapeKind::Line;
+      s.points.reserve(n.size() / 2);
       for (std::size_t i = 0; i < n.size(); i += 2) s.points.push_back({n[i], n[i + 1]});
       kinds++;
-      if (v.contains("poly") && v.contains("line")) kinds++;
+      if (keys.poly && keys.line) kinds++;
     }
-    if (v.contains("text")) {
+    if (keys.text) {
       s.kind = ShapeKind::Text;
-      s.text = string(v["text"], where + "/text");
-      if (!v.contains("box")) fail(where, "a text shape needs a box");
+      s.text = string(*keys.text, At(where, "text"));
+      if (!keys.box) fail(where, "a text shape needs a box");
       kinds++;
     }
     if (kinds != 1) fail(where, "a shape is exactly one of rect, ellipse, poly, line, text");
-    if (v.contains("box") && !boxChild) {
-      if (s.kind != ShapeKind::Text) fail(where + "/box", "only a text shape has a box");
-      s.box = rect(v["box"], where + "/box");
+    if (keys.box && !boxChild) {
+      if (s.kind != ShapeKind::Text) fail(At(where, "box"), "only a text shape has a box");
+      s.box = rect(*keys.box, At(where, "box"));
     }
-    if (v.contains("fill")) {
+    if (keys.fill) {
       s.filled = true;
-      s.fill = colour(v["fill"], where + "/fill");
+      s.fill = colour(*keys.fill, At(where, "fill"));
     }
-    if (v.contains("stroke")) {
+    if (keys.stroke) {
       s.stroked = true;
-      s.stroke = colour(v["stroke"], where + "/stroke");
+      s.stroke = colour(*keys.stroke, At(where, "stroke"));
     }
     if (s.kind == ShapeKind::Line && !s.stroked) {
       s.stroked = true;
       s.stroke = {0, 0, 0, 255};
     }
-    if (v.contains("width")) s.strokeWidth = number(v["width"], where + "/width");
-    if (v.contains("radius")) s.radius = number(v["radius"], where + "/radius");
-    if (v.contains("size")) s.size = number(v["size"], where + "/size");
-    if (v.contains("textColour")) s.textColour = colour(v["textColour"], where + "/textColour");
-    if (v.contains("align")) s.align = align(v["align"], where + "/align");
-    if (v.contains("hit") && !boxChild) s.hit = boolean(v["hit"], where + "/hit");
-    if (s.kind == ShapeKind::Text && !v.contains("hit")) s.hit = false;
-    addShape(look, s, where);
-    if (v.contains("caption")) {
-      if (s.kind == ShapeKind::Text || s.kind == ShapeKind::Line)
-        fail(where + "/caption", "only a rect, ellipse or poly has a caption");
+    if (keys.width) s.strokeWidth = number(*keys.width, At(where, "width"));
+    if (keys.radius) s.radius = number(*keys.radius, At(where, "radius"));
+    if (keys.size) s.size = number(*keys.size, At(where, "size"));
+    if (keys.textColour) s.textColour = colour(*keys.textColour, At(where, "textColour"));
+    if (keys.align) s.align = align(*keys.align, At(where, "align"));
+    if (keys.hit && !boxChild) s.hit = boolean(*keys.hit, At(where, "hit"));
+    if (s.kind == ShapeKind::Text && !keys.hit) s.hit = false;
+    const ShapeKind kind = s.kind;
+    const Rect bounds = s.bounds();
+    const double size = s.size;
+    const Colour textColour = s.textColour;
+    addShape(look, std::move(s), where);
+    if (keys.caption) {
+      if (kind == ShapeKind::Text || kind == ShapeKind::Line)
+        fail(At(where, "caption"), "only a rect, ellipse or poly has a caption");
       Shape t;
       t.kind = ShapeKind::Text;
-      t.text = string(v["caption"], where + "/caption");
-      t.box = s.bounds();
-      t.size = s.size;
-      t.textColour = s.textColour;
+      t.text = string(*keys.caption, At(where, "caption"));
+      t.box = bounds;
+      t.size = size;
+      t.textColour = textColour;
       t.align = TextAlign::Centre;
       t.hit = false;
       addShape(look, std::move(t), where + "/caption");
     }
   }
 
-  TextAlign align(const json& v, const std::string& where) const {
-    std::string a = string(v, where);
+  TextAlign align(const json& v, const At& where) const {
+    if (!v.is_string()) fail(where, "expected a string");
+    const std::string& a = v.get_ref<const std::string&>();
     if (a == "left") return TextAlign::Left;
     if (a == "centre" || a == "center") return TextAlign::Centre;
     if (a == "right") return TextAlign::Right;
@@ -481,16 +680,36 @@ class Parser {
   // its frame count is then under "childFrames", and a box child's rectangle comes first.
   void fill(Symbol& s, const json& def, const std::string& where,
             const std::set<std::string>& known, bool inlineChild = false) {
-    if (!inlineChild) {
-      for (auto& [k, v] : def.items()) {
-        if (!known.count(k)) fail(where + "/" + escapePointer(k), "unknown key \"" + k + "\"");
-      }
-    }
     const char* framesKey = inlineChild ? "childFrames" : "frames";
-    if (def.contains("class")) s.className = string(def["class"], where + "/class");
+    // The symbol's keys, found in one pass.
+    const json *className = nullptr, *labelsKey = nullptr, *framesValue = nullptr,
+               *autoplay = nullptr, *hand = nullptr, *tapChildren = nullptr, *tapEnabled = nullptr,
+               *hit = nullptr, *clip = nullptr, *look = nullptr, *looksKey = nullptr,
+               *children = nullptr, *box = nullptr;
+    for (const auto& [k, v] : def.get_ref<const json::object_t&>()) {
+      if (!inlineChild && !known.count(k))
+        fail(where + "/" + escapePointer(k), "unknown key \"" + k + "\"");
+      const std::string_view key = k;
+      const json** slot = key == "class"         ? &className
+                          : key == "labels"      ? &labelsKey
+                          : key == framesKey     ? &framesValue
+                          : key == "autoplay"    ? &autoplay
+                          : key == "hand"        ? &hand
+                          : key == "tapChildren" ? &tapChildren
+                          : key == "tapEnabled"  ? &tapEnabled
+                          : key == "hit"         ? &hit
+                          : key == "clip"        ? &clip
+                          : key == "look"        ? &look
+                          : key == "looks"       ? &looksKey
+                          : key == "children"    ? &children
+                          : key == "box"         ? &box
+                                                 : nullptr;
+      if (slot) *slot = &v;
+    }
+    if (className) s.className = string(*className, At(where, "class"));
     int maxFrame = 1;
-    if (def.contains("labels")) {
-      const json& labels = def["labels"];
+    if (labelsKey) {
+      const json& labels = *labelsKey;
       if (!labels.is_object()) fail(where + "/labels", "labels are {\"label\": frame}");
       std::map<int, std::string> byFrame;
       for (auto& [label, f] : labels.items()) {
@@ -505,21 +724,19 @@ class Parser {
         maxFrame = std::max(maxFrame, frame);
       }
     }
-    bool explicitFrames = def.contains(framesKey);
+    bool explicitFrames = framesValue != nullptr;
     if (explicitFrames) {
-      s.frames = frameNumber(def[framesKey], where + "/" + framesKey);
+      s.frames = frameNumber(*framesValue, At(where, framesKey));
       if (maxFrame > s.frames) fail(where + "/labels", "a label lies outside the frames");
     } else {
       s.frames = maxFrame;
     }
-    if (def.contains("autoplay")) s.autoplay = boolean(def["autoplay"], where + "/autoplay");
-    if (def.contains("hand")) s.hand = boolean(def["hand"], where + "/hand");
-    if (def.contains("tapChildren"))
-      s.tapChildren = boolean(def["tapChildren"], where + "/tapChildren");
-    if (def.contains("tapEnabled"))
-      s.tapEnabled = boolean(def["tapEnabled"], where + "/tapEnabled");
-    if (def.contains("hit")) s.hitArea = rect(def["hit"], where + "/hit");
-    if (def.contains("clip")) s.clipRect = rect(def["clip"], where + "/clip");
+    if (autoplay) s.autoplay = boolean(*autoplay, At(where, "autoplay"));
+    if (hand) s.hand = boolean(*hand, At(where, "hand"));
+    if (tapChildren) s.tapChildren = boolean(*tapChildren, At(where, "tapChildren"));
+    if (tapEnabled) s.tapEnabled = boolean(*tapEnabled, At(where, "tapEnabled"));
+    if (hit) s.hitArea = rect(*hit, At(where, "hit"));
+    if (clip) s.clipRect = rect(*clip, At(where, "clip"));
 
     // Spans may name frames beyond the labels when frames is not given: grow first.
     auto growTo = [&](std::pair<int, int> sp, const std::string& w) {
@@ -531,11 +748,11 @@ class Parser {
       }
     };
     Look base;
-    if (inlineChild && def.contains("box")) shape(def, where, base, true);
-    if (def.contains("look")) shapes(def["look"], where + "/look", base);
+    if (inlineChild && box) shape(def, where, base, true);
+    if (look) shapes(*look, where + "/look", base);
     std::vector<LookSpan> spans;
-    if (def.contains("looks")) {
-      const json& looks = def["looks"];
+    if (looksKey) {
+      const json& looks = *looksKey;
       if (!looks.is_array()) fail(where + "/looks", "looks is an array");
       for (std::size_t i = 0; i < looks.size(); ++i) {
         std::string lw = where + "/looks/" + std::to_string(i);
@@ -558,8 +775,8 @@ class Parser {
         spans.push_back(std::move(ls));
       }
     }
-    if (def.contains("children")) {
-      const json& kids = def["children"];
+    if (children) {
+      const json& kids = *children;
       if (!kids.is_array()) fail(where + "/children", "children is an array");
       for (std::size_t i = 0; i < kids.size(); ++i) {
         child(s, kids[i], where + "/children/" + std::to_string(i), i, explicitFrames);
@@ -614,9 +831,17 @@ class Parser {
     static const std::set<std::string> symbolKeys{
         "class", "labels", "autoplay", "hand",  "tapChildren", "tapEnabled",
         "hit",   "clip",   "look",     "looks", "children",    "childFrames"};
-    if (v.contains("name")) pl.name = string(v["name"], where + "/name");
-    if (v.contains("frames")) {
-      auto sp = span(v["frames"], parent, where + "/frames");
+    const auto& keys = v.get_ref<const json::object_t&>();
+    auto find = [&keys](const char* k) -> const json* {
+      auto it = keys.find(k);
+      return it == keys.end() ? nullptr : &it->second;
+    };
+    const json *nameKey = find("name"), *frames = find("frames"), *at = find("at"),
+               *scale = find("scale"), *alpha = find("alpha"), *visible = find("visible"),
+               *text = find("text"), *box = find("box"), *symbol = find("symbol");
+    if (nameKey) pl.name = string(*nameKey, At(where, "name"));
+    if (frames) {
+      auto sp = span(*frames, parent, where + "/frames");
       if (sp.second > parent.frames) {
         if (explicitFrames) {
           fail(where + "/frames", "span reaches frame " + std::to_string(sp.second) + " of " +
@@ -630,25 +855,25 @@ class Parser {
       pl.first = 1;
       pl.last = -1;
     }
-    if (v.contains("at")) {
-      auto n = numbers(v["at"], where + "/at", 2, 2);
+    if (at) {
+      auto n = numbers(*at, At(where, "at"), 2, 2);
       pl.x = n[0];
       pl.y = n[1];
     }
-    if (v.contains("scale")) {
-      if (v["scale"].is_array()) {
-        auto n = numbers(v["scale"], where + "/scale", 2, 2);
+    if (scale) {
+      if (scale->is_array()) {
+        auto n = numbers(*scale, At(where, "scale"), 2, 2);
         pl.scaleX = n[0];
         pl.scaleY = n[1];
       } else {
-        pl.scaleX = pl.scaleY = number(v["scale"], where + "/scale");
+        pl.scaleX = pl.scaleY = number(*scale, At(where, "scale"));
       }
     }
-    if (v.contains("alpha")) pl.alpha = number(v["alpha"], where + "/alpha");
-    if (v.contains("visible")) pl.visible = boolean(v["visible"], where + "/visible");
+    if (alpha) pl.alpha = number(*alpha, At(where, "alpha"));
+    if (visible) pl.visible = boolean(*visible, At(where, "visible"));
 
-    if (v.contains("text")) {
-      const json& t = v["text"];
+    if (text) {
+      const json& t = *text;
       std::string tw = where + "/text";
       if (!t.is_object()) fail(tw, "a text field is an object");
       for (auto& [k, val] : t.items()) {
@@ -677,10 +902,10 @@ class Parser {
       else if (!placementKeys.count(k))
         fail(where + "/" + escapePointer(k), "unknown key \"" + k + "\"");
     }
-    if (v.contains("box")) inlineSymbol = true;
-    if (v.contains("symbol")) {
+    if (box) inlineSymbol = true;
+    if (symbol) {
       if (inlineSymbol) fail(where, "a child names a symbol or defines one inline, not both");
-      pl.symbol = string(v["symbol"], where + "/symbol");
+      pl.symbol = string(*symbol, At(where, "symbol"));
       addChild(parent, std::move(pl));
       return;
     }
@@ -696,7 +921,7 @@ class Parser {
     s.name = name;
     s.file = file_;
     s.where = where;
-    if (!v.contains("box")) {
+    if (!box) {
       for (const char* k :
            {"caption", "fill", "stroke", "width", "radius", "size", "textColour", "align"}) {
         if (v.contains(k))
@@ -750,6 +975,8 @@ namespace {
 void readDocument(const std::string& text, const std::string& fileName, bool streamed,
                   std::map<std::string, std::unique_ptr<Symbol>>& parsed,
                   std::map<std::string, std::string>& extras, std::string& root) {
+  SymbolArena arena;
+  ArenaScope scope(arena);  // outlives every value of the document
   json doc;
   Parser p(fileName, parsed, Library::kMemoryFloor + Library::kMemoryPerByte * text.size());
   CheckedDomBuilder::SymbolRead onSymbol;

@@ -373,5 +373,29 @@ TEST(Faults, TheLoadCheckReportsAControlPartlyUnderAnotherChild) {
                          R"(control "lever" lies partly under "handle" on view "s2")"}));
 }
 
+// A line takes taps up to 2 pixels from its middle, however thin it is drawn: a thin line
+// just beside a control still covers the taps near its edge.
+TEST(Faults, TheLoadCheckCountsTheTapsNearAThinLine) {
+  rt::FakeServices fakes{};
+  rt::Runtime rt(rt::makeFakeServices(&fakes));
+  rt.classes().define<CoveredRoom>("CoveredRoom");
+  rt.library().loadText(R"({"symbols": {"CoveredRoom": {"class": "CoveredRoom",
+    "labels": {"s2": 2}, "children": [
+      {"name": "lever", "box": [0, 0, 12, 12], "at": [100, 100], "frames": "s2"},
+      {"name": "cover", "box": [0, 0, 12, 12], "at": [100, 100], "frames": "s2"},
+      {"name": "wire", "at": [100, 100], "frames": "s2",
+       "look": [{"line": [-20, 1.1, 40, 1.1], "width": 0.2}]}]}}})",
+                        "thin.json");
+  std::shared_ptr<rt::Clip> clip = rt.createClass("CoveredRoom");
+  auto* room = dynamic_cast<engine::Room*>(clip.get());
+  ASSERT_NE(room, nullptr);
+  std::vector<std::string> covered;
+  for (const std::string& p : room->loadProblems()) {
+    if (p.find("lies partly under") != std::string::npos) covered.push_back(p);
+  }
+  EXPECT_EQ(covered,
+            (std::vector<std::string>{R"(control "lever" lies partly under "wire" on view "s2")"}));
+}
+
 }  // namespace
 }  // namespace fixture

@@ -1076,7 +1076,14 @@ def states(w, h, captions, cls=None, children=None, hit=False, size=18, first=0,
 
 
 def document(symbols):
-    return json.dumps({"symbols": symbols}, indent=1, sort_keys=True) + "\n"
+    """The artwork file: JSON without indentation, one symbol a line. It is half the size of
+    an indented file and quicker to read, and a change still shows as the lines of the
+    symbols it touches. A key is followed by ": " as in the indented form."""
+    lines = [
+        json.dumps(name) + ": " + json.dumps(symbols[name], separators=(",", ": "), sort_keys=True)
+        for name in sorted(symbols)
+    ]
+    return '{"symbols": {\n' + ",\n".join(lines) + "\n}}\n"
 
 
 def write_or_check(argv, room, symbols):
