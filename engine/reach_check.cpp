@@ -117,9 +117,10 @@ struct Drawn {
     }
     return false;
   }
-  // The stage box of every point where hitsOwn() may hold: as ownBox(), but a line takes
-  // taps near it as well (Shape::hits).
-  bool ownReach(rt::Rect& out) const {
+  // The stage box of what the child itself takes taps on; false when nothing. With `reach`,
+  // the box of every point where hitsOwn() may hold: a line takes taps near it as well
+  // (Shape::hits).
+  bool ownBox(rt::Rect& out, bool reach = false) const {
     if (!tapEnabled()) return false;
     bool any = false;
     auto add = [&](const rt::Rect& r) {
@@ -133,36 +134,17 @@ struct Drawn {
     } else if (look) {
       for (const rt::Shape& s : look->shapes) {
         if (!s.hit) continue;
-        if (s.kind == rt::ShapeKind::Line && !s.points.empty()) {
-          rt::Rect r = s.bounds();
+        rt::Rect r = s.bounds();
+        if (reach && s.kind == rt::ShapeKind::Line && !s.points.empty()) {
           const double pad = std::max(s.strokeWidth / 2, 2.0) - s.strokeWidth / 2;
-          add({r.x - pad, r.y - pad, r.w + 2 * pad, r.h + 2 * pad});
-        } else {
-          add(s.bounds());
+          r = {r.x - pad, r.y - pad, r.w + 2 * pad, r.h + 2 * pad};
         }
+        add(r);
       }
     }
     return any;
   }
-  // The stage box of what the child itself takes taps on; false when nothing.
-  bool ownBox(rt::Rect& out) const {
-    if (!tapEnabled()) return false;
-    bool any = false;
-    auto add = [&](const rt::Rect& r) {
-      out = rt::unite(out, onStage(r), !any);
-      any = true;
-    };
-    if (!sym) {
-      add(pl->textSpec.box);
-    } else if (sym->hitArea) {
-      add(*sym->hitArea);
-    } else if (look) {
-      for (const rt::Shape& s : look->shapes) {
-        if (s.hit) add(s.bounds());
-      }
-    }
-    return any;
-  }
+  bool ownReach(rt::Rect& out) const { return ownBox(out, true); }
   // Sets `reach` from its own taps and its children's (which are built).
   void settleReach() {
     reaches = ownReach(reach);
