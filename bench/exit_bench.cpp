@@ -23,6 +23,8 @@
 #include <thread>
 #include <vector>
 
+#include "bench/launch.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -70,34 +72,22 @@ Run once(Display* d, const std::vector<std::string>& cmd, double leadSeconds) {
       (std::filesystem::temp_directory_path() / ("wendlow-exit-bench-" + std::to_string(getpid())))
           .string();
   std::filesystem::remove_all(store);
-  int pipefd[2];
-  if (pipe(pipefd) != 0) return out;
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(pipefd[1], 2);
-    close(pipefd[0]);
-    close(pipefd[1]);
-    // Far more frames than the run lasts: only the first frame's announcement is wanted.
-    setenv("WENDLOW_BENCH_FRAMES", "100000000", 1);
-    std::vector<std::string> args = cmd;
-    args.push_back("--store");
-    args.push_back(store);
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  close(pipefd[1]);
+  std::vector<std::string> args = cmd;
+  args.push_back("--store");
+  args.push_back(store);
+  // Far more frames than the run lasts: only the first frame's announcement is wanted.
+  int fd = -1;
+  const pid_t pid = benchlaunch::spawn(args, "100000000", fd);
+  if (pid < 0) return out;
   std::string seen;
   char buf[512];
   ssize_t n;
   while (seen.find("first frame presented") == std::string::npos &&
-         (n = read(pipefd[0], buf, sizeof buf)) > 0) {
+         (n = read(fd, buf, sizeof buf)) > 0) {
     seen.append(buf, static_cast<std::size_t>(n));
   }
   // Whatever the game says later is drained so that it never blocks on a full pipe.
-  std::thread drain([fd = pipefd[0]] {
+  std::thread drain([fd] {
     char b[512];
     while (read(fd, b, sizeof b) > 0) {
     }
@@ -143,7 +133,7 @@ Run once(Display* d, const std::vector<std::string>& cmd, double leadSeconds) {
   }
   if (out.exitMs < 0) waitpid(pid, nullptr, 0);
   drain.join();
-  close(pipefd[0]);
+  close(fd);
   std::filesystem::remove_all(store);
   return out;
 }

@@ -32,6 +32,7 @@
 
 #include "backends/sdl/window/sdl_app.h"
 #include "bench/grown_artwork.h"
+#include "bench/launch.h"
 #include "fixture_scene.h"
 #include "runtime/fakes.h"
 
@@ -75,33 +76,21 @@ struct Sample {
 
 Sample launch(const std::vector<std::string>& cmd, int frames) {
   Sample out;
-  int pipefd[2];
-  if (pipe(pipefd) != 0) return out;
   auto t0 = std::chrono::steady_clock::now();
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(pipefd[1], 2);
-    close(pipefd[0]);
-    close(pipefd[1]);
-    setenv("WENDLOW_BENCH_FRAMES", std::to_string(frames).c_str(), 1);
-    std::vector<char*> argv;
-    for (const std::string& a : cmd) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  close(pipefd[1]);
+  int fd = -1;
+  const pid_t pid = benchlaunch::spawn(cmd, std::to_string(frames), fd);
+  if (pid < 0) return out;
   std::string seen;
   char buf[512];
   ssize_t n;
-  while ((n = read(pipefd[0], buf, sizeof buf)) > 0) {
+  while ((n = read(fd, buf, sizeof buf)) > 0) {
     seen.append(buf, static_cast<std::size_t>(n));
     if (out.firstFrameMs < 0 && seen.find("first frame presented") != std::string::npos) {
       out.firstFrameMs =
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     }
   }
-  close(pipefd[0]);
+  close(fd);
   struct rusage ru {};
   int status = 0;
   wait4(pid, &status, 0, &ru);
@@ -163,24 +152,15 @@ double cpuMsOf(pid_t pid) {
 void idleTitle(const std::string& game) {
   const int fps = 30, lead = 6, span = 10;
   const std::string store = freshStore();
-  int pipefd[2];
-  if (pipe(pipefd) != 0) return;
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(pipefd[1], 2);
-    close(pipefd[0]);
-    close(pipefd[1]);
-    setenv("WENDLOW_BENCH_FRAMES", std::to_string((lead + span + 2) * fps).c_str(), 1);
-    execl(game.c_str(), game.c_str(), "--window", "1200x700", "--store", store.c_str(),
-          static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(pipefd[1]);
+  int fd = -1;
+  const pid_t pid = benchlaunch::spawn({game, "--window", "1200x700", "--store", store},
+                                       std::to_string((lead + span + 2) * fps), fd);
+  if (pid < 0) return;
   std::string seen;
   char buf[512];
   ssize_t n;
   while (seen.find("first frame presented") == std::string::npos &&
-         (n = read(pipefd[0], buf, sizeof buf)) > 0) {
+         (n = read(fd, buf, sizeof buf)) > 0) {
     seen.append(buf, static_cast<std::size_t>(n));
   }
   auto at = [](int s) { std::this_thread::sleep_for(std::chrono::seconds(s)); };
@@ -190,7 +170,7 @@ void idleTitle(const std::string& game) {
   double c1 = cpuMsOf(pid);
   at(span - 1);
   double c10 = cpuMsOf(pid);
-  close(pipefd[0]);
+  close(fd);
   int status = 0;
   waitpid(pid, &status, 0);
   double one = c1 - c0, ten = c10 - c0;

@@ -332,6 +332,18 @@ class CoveredRoom : public engine::Room {
   std::vector<std::string> ownControls() const override { return {"lever"}; }
 };
 
+// The load problems of the room built from class CoveredRoom that name a covered control.
+std::vector<std::string> coveredControls(rt::Runtime& rt) {
+  std::shared_ptr<rt::Clip> clip = rt.createClass("CoveredRoom");
+  auto* room = dynamic_cast<engine::Room*>(clip.get());
+  if (!room) return {"no room"};
+  std::vector<std::string> covered;
+  for (const std::string& p : room->loadProblems()) {
+    if (p.find("lies partly under") != std::string::npos) covered.push_back(p);
+  }
+  return covered;
+}
+
 // Over a control's whole drawn box, not only at its centre, a tap must reach it: a child
 // taking taps over any part of it is a load error naming both and the views. Pictures
 // that take no taps, a page button's own cover and what the room's start hides are not.
@@ -358,19 +370,13 @@ TEST(Faults, TheLoadCheckReportsAControlPartlyUnderAnotherChild) {
       {"name": "next_hit", "box": [0, 0, 80, 80], "at": [1100, 610]}]}}})",
                         "covered.json");
   rt.library().validate(rt.classes());
-  std::shared_ptr<rt::Clip> clip = rt.createClass("CoveredRoom");
-  auto* room = dynamic_cast<engine::Room*>(clip.get());
-  ASSERT_NE(room, nullptr);
-  std::vector<std::string> covered;
-  for (const std::string& p : room->loadProblems()) {
-    if (p.find("lies partly under") != std::string::npos) covered.push_back(p);
-  }
-  EXPECT_EQ(covered, (std::vector<std::string>{
-                         R"(control "hit1" lies partly under "water" on view "bg1")",
-                         R"(control "hit2" lies partly under "water" on view "bg1")",
-                         R"(control "box.hitobj1" lies partly under "box.lid" on view "bg1")",
-                         R"(control "backbtn" lies partly under "veil" on view "s2")",
-                         R"(control "lever" lies partly under "handle" on view "s2")"}));
+  EXPECT_EQ(coveredControls(rt),
+            (std::vector<std::string>{
+                R"(control "hit1" lies partly under "water" on view "bg1")",
+                R"(control "hit2" lies partly under "water" on view "bg1")",
+                R"(control "box.hitobj1" lies partly under "box.lid" on view "bg1")",
+                R"(control "backbtn" lies partly under "veil" on view "s2")",
+                R"(control "lever" lies partly under "handle" on view "s2")"}));
 }
 
 // A line takes taps up to 2 pixels from its middle, however thin it is drawn: a thin line
@@ -386,14 +392,7 @@ TEST(Faults, TheLoadCheckCountsTheTapsNearAThinLine) {
       {"name": "wire", "at": [100, 100], "frames": "s2",
        "look": [{"line": [-20, 1.1, 40, 1.1], "width": 0.2}]}]}}})",
                         "thin.json");
-  std::shared_ptr<rt::Clip> clip = rt.createClass("CoveredRoom");
-  auto* room = dynamic_cast<engine::Room*>(clip.get());
-  ASSERT_NE(room, nullptr);
-  std::vector<std::string> covered;
-  for (const std::string& p : room->loadProblems()) {
-    if (p.find("lies partly under") != std::string::npos) covered.push_back(p);
-  }
-  EXPECT_EQ(covered,
+  EXPECT_EQ(coveredControls(rt),
             (std::vector<std::string>{R"(control "lever" lies partly under "wire" on view "s2")"}));
 }
 
